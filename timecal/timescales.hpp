@@ -22,7 +22,7 @@ SKYVANE_API long double daybeg(double t);
 SKYVANE_API long double yearfrac(double t);
 // Barycentric dynamical time of the terrestrial time t:
 // t + 0.001658 s sin g + 0.000028 s sin 2g, g the Sun's mean anomaly
-// (Explanatory Supplement, 1992, eq. 2.222-1); within 51 microseconds of
+// (the leading terms of the periodic difference); within 51 microseconds of
 // ERFA eraDtdb at the geocentre over 1800-2200.
 SKYVANE_API long double tdb(double t);
 // Terrestrial time of the barycentric time t, the inverse of tdb to first order.
