@@ -105,3 +105,16 @@ TEST(Polyarg, NanArgumentFlowsIntoTheRow) {
 }
 
 }  // namespace
+
+#ifndef NDEBUG
+namespace {
+
+TEST(PolyargDeathTest, DebugBuildsRejectRowsAndMultiplesOutsideTheTables) {
+    EXPECT_DEATH(polyarg(0.1, 12, 3), "");
+    EXPECT_DEATH(polyarg(0.1, -1, 3), "");
+    EXPECT_DEATH(polyarg2(0.1, 1.0, 0, 64), "");
+    EXPECT_DEATH(turnarg(0, 12), "");
+}
+
+}  // namespace
+#endif
