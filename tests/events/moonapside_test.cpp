@@ -84,10 +84,10 @@ TEST(Moonapside, EveryCycleNumberFillsTheRecord) {
 #if defined(SKYVANE_HAVE_ERFA)
 TEST(Moonapside, AgreesWithErfaMoonOver1964To2036) {
     // Every 3rd month of k = -450..450: the extreme of ERFA's lunar distance.
-    // Meeus gives his perigee times as good to 31 minutes and his apogee times
-    // to 3 minutes against the full ELP-2000/82; the reference's own distance
-    // errors move these flat extremes further: measured largest differences
-    // 26 min (perigee), 4.5 min (apogee) and 12 km (6378.14 km / sin parallax).
+    // The extremes of the distance are flat (near perigee the distance changes
+    // by 1 km in about an hour), so small series errors move their instants
+    // by many minutes: measured largest differences 26 min (perigee), 4.5 min
+    // (apogee) and 12 km in distance (6378.14 km / sin parallax).
     const auto distance = reference_distance_km;
     double worst_perigee = 0, worst_apogee = 0, worst_km = 0;
     for (int k = -450; k <= 450; k += 3) {

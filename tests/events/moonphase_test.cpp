@@ -97,8 +97,9 @@ TEST(Moonphase, EveryCycleNumberFillsTheRecord) {
 TEST(Moonphase, AgreesWithErfaMoonAndSunOver1964To2036) {
     // Every 3rd lunation of k = -450..450: the instant where the Moon's
     // longitude less the Sun's apparent longitude is 0, 90, 180, 270 degrees,
-    // from ERFA's Moon and Earth. Meeus gives his phase algorithm as good to
-    // well under a minute; measured largest difference 30 s.
+    // from ERFA's Moon and Earth. Both are abridged series good to some
+    // seconds of arc (a second of arc is 2 s of time here); measured largest
+    // difference 30 s.
     double worst = 0;
     for (int k = -450; k <= 450; k += 3) {
         moonphase_rec r;
