@@ -6,7 +6,7 @@
 #include "numeric/constants.hpp"
 #include "numeric/interpolate.hpp"
 #include "reduce/date_context.hpp"
-#include "timecal/timescales.hpp"
+#include "timecal/system_time.hpp"
 
 namespace {
 
