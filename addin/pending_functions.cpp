@@ -19,23 +19,9 @@ SKYVANE_HOST void EP_dms(char *result, const double *, const double *, const cha
 
 SKYVANE_HOST void EP_easter(double *result, const double *) { *result = _qnan; }
 
-SKYVANE_HOST void EP_eclipse(double *result, const double *, const char *, const char *, const char *) {
-  *result = _qnan;
-}
-
-SKYVANE_HOST void EP_ecltype(char *result, const double *) { host_copy(result, ""); }
-
 SKYVANE_HOST void EP_hms(char *result, const double *, const double *, const char *) { host_copy(result, ""); }
 
 SKYVANE_HOST void EP_lunation(double *result, const double *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_moonapside(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_moonnode(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_moonphase(double *result, const double *, const char *, const char *) { *result = _qnan; }
 
 SKYVANE_HOST void EP_node(double *result, const double *) { *result = _qnan; }
 
@@ -51,15 +37,8 @@ SKYVANE_HOST void EP_rotation(double *result, const double *, const char *, cons
   *result = _qnan;
 }
 
-SKYVANE_HOST void EP_season(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
 SKYVANE_HOST void EP_timezone(char *result, const char *) { host_copy(result, ""); }
 
 SKYVANE_HOST void EP_tropic(double *result, const double *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_visible(double *result, const double *, const char *, const char *, const char *,
-                             const double *, const double *) {
-  *result = _qnan;
-}
 
 }  // extern "C"
