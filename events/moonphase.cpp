@@ -1,6 +1,5 @@
 #include "events/moonphase.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -8,8 +7,11 @@
 #include "series/mean_arguments.hpp"
 #include "series/peval.hpp"
 #include "series/polyarg.hpp"
+#include "series/sincos_ext.hpp"
 
 namespace {
+
+using skyvane::series_detail::sin_ext;
 
 // Mean new moon of lunation x (Julian centuries TT): cycle 0 at JD 2451550.09765,
 // 29.530588853 days per lunation.
@@ -85,7 +87,7 @@ constexpr PhaseAmplitudes amplitudes[] = {
     {{547, 0, 547, 0}},  // 23
     {{0, 1095, 0, 1095}},  // 24
 };
-static_assert(std::size(amplitudes) == std::size(combinations));
+static_assert(std::size(combinations) == 25 && std::size(amplitudes) == 25);
 
 // Planetary arguments A1..A14: amplitude (unit 1e-12 Julian century) x
 // sin(phase + rate T), phase in rad, rate in rad per Julian century.
@@ -111,6 +113,7 @@ constexpr PlanetaryTerm planetary[] = {
     {958, 4.104244f, 550.7553f},  // 12
     {629, 5.775815f, 77.55226f},  // 13
 };
+static_assert(std::size(planetary) == 14);
 
 // Indexes of the combinations whose cosines form the quarter correction W.
 constexpr int comb_mp = 0, comb_m = 1, comb_2f = 3, comb_mp_minus_m = 4, comb_mp_plus_m = 5;
@@ -132,10 +135,10 @@ double phase_time(int k, int phase) {
     }
     const long double tl = T;
     for (const PlanetaryTerm &term : planetary) {
-        s += term.amplitude * std::sin(term.phase + term.rate * tl);
+        s += term.amplitude * sin_ext(term.phase + term.rate * tl);
     }
     const long double omega = k_moon(T);
-    s -= 4654 * std::sin(omega);
+    s -= 4654 * sin_ext(omega);
 
     long double t = tl + s * amplitude_unit;
 
