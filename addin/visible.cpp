@@ -142,8 +142,9 @@ extern "C" {
 //   subfunction, zone: texts; longitude (degrees, positive west), latitude
 //   (degrees). A time after 0h gives the next day's events.
 //   Places from the truncated theories at 0h of three consecutive days,
-//   interpolated; the altitude at the returned instants vs ERFA's (eraAtco13
-//   with eraEpv00 and eraMoon98): Sun 0.01 degree, Moon 0.05 degree.
+//   interpolated; vs the instants at which ERFA's places (eraEpv00 and
+//   eraMoon98 through eraAtco13) reach the same altitudes, at 42 N, 0 and
+//   34 S: Sun 0.1 s, Moon 5 s.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 15.
 SKYVANE_HOST void EP_visible(double *result, const double *date, const char *object, const char *subfunction,
                              const char *zone, const double *longitude, const double *latitude)

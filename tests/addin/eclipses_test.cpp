@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "support/test_host.hpp"
@@ -97,7 +98,7 @@ TEST(Eclipses, SearchAndContinuation)
         // Keys that name nothing; cells that hold no lunation.
         EXPECT_TRUE(std::isnan(eclipse(h, 0, "L", "XX")));
         EXPECT_TRUE(std::isnan(eclipse(h, 0, "L", "")));
-        for (double bad : {NAN, INFINITY, -INFINITY, 2147483648.0, -2147483649.0, 1e300})
+        for (double bad : std::initializer_list<double>{NAN, INFINITY, -INFINITY, 2147483648.0, -2147483649.0, 1e300})
             EXPECT_TRUE(std::isnan(eclipse(h, bad, "all", "TY"))) << bad;
         // The largest lunations search without overflow and end.
         eclipse(h, 2147483647.0, "S", "TY");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "support/test_host.hpp"
@@ -30,11 +31,12 @@ TEST(LunarEvents, MeeusExamplesInDynamicalTime)
         };
         const Case cases[] = {
             {"EP_moonphase", -283, "NE", 2443192.65118 - serial_jd, 0.5 * minute, "49.a new moon 1977 Feb"},
-            {"EP_moonapside", -149, "AT", 2447442.3543 - serial_jd, 0.25 * minute, "50.a apogee 1988 Oct"},
-            {"EP_moonapside", -149, "AP", 6378137 / std::sin(3240.679 * arcsec), 1000, "50.a distance, m"},
+            // Meeus counts the apsides from 1999 December 22: his k = -148.5 is month -150 here.
+            {"EP_moonapside", -150, "AT", 2447442.3543 - serial_jd, 0.25 * minute, "50.a apogee 1988 Oct"},
+            {"EP_moonapside", -150, "AP", 6378137 / std::sin(3240.679 * arcsec), 1000, "50.a distance, m"},
             {"EP_moonnode", -170, "AS", 2446938.76803 - serial_jd, 0.5 * minute, "51.a ascending node 1987 May"},
-            {"EP_moondeclmax", -148, "NT", 2447518.3346 - serial_jd, 0.5 * minute, "52.a northern 1988 Dec"},
-            {"EP_moondeclmax", -148, "NO", 28.1562, 0.001, "52.a greatest declination, deg"},
+            {"EP_moonmaxdecl", -148, "NT", 2447518.3346 - serial_jd, 0.5 * minute, "52.a northern 1988 Dec"},
+            {"EP_moonmaxdecl", -148, "NO", 28.1562, 0.001, "52.a greatest declination, deg"},
         };
         for (const Case &c : cases)
             EXPECT_NEAR(h.number(c.function, {c.cycle, c.key, "TD"}), c.expected, c.tolerance) << c.source;
@@ -62,9 +64,9 @@ TEST(LunarEvents, KeysOfEachFunction)
             {"EP_moonphase", "first", "erstes"},      {"EP_moonphase", "full", "Vollmond"},
             {"EP_moonphase", "last", "letztes"},      {"EP_moonapside", "PT", "PZ"},
             {"EP_moonapside", "AT", "AZ"},            {"EP_moonnode", "ascending", "aufsteigend"},
-            {"EP_moonnode", "descending", "absteigend"}, {"EP_moondeclmax", "NT", "NZ"},
-            {"EP_moondeclmax", "south", "S\xFC" "d"},  {"EP_moondeclmax", "SO", "S\xDC"},
-            {"EP_moondeclmax", "ST", "SZ"},
+            {"EP_moonnode", "descending", "absteigend"}, {"EP_moonmaxdecl", "NT", "NZ"},
+            {"EP_moonmaxdecl", "south", "S\xFC" "d"},  {"EP_moonmaxdecl", "SO", "S\xDC"},
+            {"EP_moonmaxdecl", "ST", "SZ"},
         };
         for (const Alias &a : aliases)
             EXPECT_EQ(at(a.function, 5, a.english), at(a.function, 5, a.german)) << a.function << " " << a.english;
@@ -74,10 +76,10 @@ TEST(LunarEvents, KeysOfEachFunction)
         EXPECT_LT(at("EP_moonphase", 5, "FI"), at("EP_moonphase", 5, "FU"));
         EXPECT_LT(at("EP_moonphase", 5, "FU"), at("EP_moonphase", 5, "LA"));
         EXPECT_LT(at("EP_moonnode", 5, "AS"), at("EP_moonnode", 5, "DE"));
-        EXPECT_LT(at("EP_moondeclmax", 5, "SO"), 0);
+        EXPECT_LT(at("EP_moonmaxdecl", 5, "SO"), 0);
         EXPECT_GT(at("EP_moonapside", 5, "AP"), at("EP_moonapside", 5, "PE"));
 
-        for (const char *f : {"EP_moonphase", "EP_moonapside", "EP_moonnode", "EP_moondeclmax"}) {
+        for (const char *f : {"EP_moonphase", "EP_moonapside", "EP_moonnode", "EP_moonmaxdecl"}) {
             EXPECT_TRUE(std::isnan(at(f, 5, "XX"))) << f;
             EXPECT_TRUE(std::isnan(at(f, 5, ""))) << f;
         }
@@ -98,8 +100,8 @@ TEST(LunarEvents, ZonesAndCycleNumbers)
         EXPECT_EQ(phase(1.5, "UT"), phase(1, "UT"));
         EXPECT_EQ(phase(-1.5, "UT"), phase(-1, "UT"));
         // Cells that hold no 32-bit cycle number.
-        for (double bad : {NAN, INFINITY, -INFINITY, 2147483648.0, -2147483648.0, 1e300}) {
-            for (const char *f : {"EP_moonphase", "EP_moonapside", "EP_moonnode", "EP_moondeclmax"})
+        for (double bad : std::initializer_list<double>{NAN, INFINITY, -INFINITY, 2147483648.0, -2147483648.0, 1e300}) {
+            for (const char *f : {"EP_moonphase", "EP_moonapside", "EP_moonnode", "EP_moonmaxdecl"})
                 EXPECT_TRUE(std::isnan(h.number(f, {bad, "NE", "UT"}))) << f << " " << bad;
         }
         // The largest cycle numbers compute without overflow.
@@ -119,7 +121,7 @@ TEST(LunarEvents, CacheOfTheLastCycle)
         ASSERT_NE(ms, nullptr);
         const double marker = -7;
         const char *functions[][2] = {
-            {"EP_moonphase", "NE"}, {"EP_moonapside", "PT"}, {"EP_moonnode", "AS"}, {"EP_moondeclmax", "NT"}};
+            {"EP_moonphase", "NE"}, {"EP_moonapside", "PT"}, {"EP_moonnode", "AS"}, {"EP_moonmaxdecl", "NT"}};
         for (auto &[f, key] : functions) {
             SCOPED_TRACE(f);
             const double first = h.number(f, {3, key, "UT"});

@@ -128,7 +128,7 @@ TEST(Visible, SunAndMoonAtThreeSitesAgreeWithErfa)
                         return alt - h0;
                     });
                     const double err_s = std::fabs(got - (jd0 + f)) * 86400;
-                    EXPECT_LT(err_s, moon ? 60 : 10) << key;
+                    EXPECT_LT(err_s, moon ? 15 : 2) << key;
                     (moon ? worst_moon : worst_sun) = std::fmax(moon ? worst_moon : worst_sun, err_s);
                     ++events;
                 }
@@ -139,11 +139,13 @@ TEST(Visible, SunAndMoonAtThreeSitesAgreeWithErfa)
                         ref.place(jd, &alt, &ha, &r);
                         return ha;
                     });
-                    EXPECT_LT(std::fabs(got - (jd0 + tr)) * 86400, moon ? 60 : 10) << "TR";
+                    EXPECT_LT(std::fabs(got - (jd0 + tr)) * 86400, moon ? 15 : 2) << "TR";
                     double alt, ha, r;
                     ref.place(got, &alt, &ha, &r);
                     const double cu = visible(h, day, object, "CU", s.zone, s.lon_west_deg, s.lat_deg);
-                    EXPECT_NEAR(cu, alt / deg, moon ? 0.05 : 0.01) << "CU";
+                    // The Moon: its declination interpolated over whole days and
+                    // the annual aberration that ERFA applies to it (0.006 deg).
+                    EXPECT_NEAR(cu, alt / deg, moon ? 0.03 : 0.002) << "CU";
                     ++events;
                 }
                 EXPECT_GE(events, moon ? 2 : 3);
@@ -180,7 +182,7 @@ TEST(Visible, SunTwilightsAgreeWithErfa)
                     ref.place(x, &alt, &ha, &r);
                     return alt - t.h0_deg * deg;
                 });
-                EXPECT_LT(std::fabs(got - jd) * 86400, 10);
+                EXPECT_LT(std::fabs(got - jd) * 86400, 2);
             }
         }
     });

@@ -22,15 +22,16 @@ TEST(Season, MeeusInstants)
     // Meeus, Astronomical Algorithms, 2nd ed., chapter 27: the March equinox of
     // 2000 from VSOP87 at 2000 March 20, 07:36:19 TD (JDE 2451623.81689).
     season(0, &s);
-    EXPECT_NEAR(jde(s.march_equinox), 2451623.5 + (7 * 3600 + 36 * 60 + 19) * second, 10 * second);
+    EXPECT_NEAR(jde(s.march_equinox), 2451623.5 + (7 * 3600 + 36 * 60 + 19) * second, 2 * second);
     // The seasons of 2000: 92.8, 93.6 and 89.8 days.
     EXPECT_NEAR(jde(s.june_solstice) - jde(s.march_equinox), 92.76, 0.01);
     EXPECT_NEAR(jde(s.september_equinox) - jde(s.june_solstice), 93.65, 0.01);
     EXPECT_NEAR(jde(s.december_solstice) - jde(s.september_equinox), 89.84, 0.01);
 
-    // Example 27.a: the June solstice of 1962, JDE 2437837.39245 (21:25:08 TD).
+    // Example 27.a: the June solstice of 1962 at 21:24:42 TD from VSOP87 (the
+    // book's table method gives 21:25:08).
     season(-38, &s);
-    EXPECT_NEAR(jde(s.june_solstice), 2437837.39245, 30 * second);
+    EXPECT_NEAR(jde(s.june_solstice), 2437836.5 + (21 * 3600 + 24 * 60 + 42) * second, 2 * second);
 }
 
 // Meeus' mean instants of the equinoxes and solstices (Astronomical
