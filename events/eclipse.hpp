@@ -30,8 +30,8 @@ extern "C" {
 // 0) or lunar (e->kind 1) eclipse and gives its type, greatest eclipse, gamma, u,
 // magnitudes and semidurations.
 //   k: lunation number; e: kind in, the rest out as above.
-//   Accuracy: Meeus' series; vs his examples 54.a and 54.b: 1 minute in time,
-//   1e-4 in gamma and the magnitudes.
+//   Accuracy: Meeus' series; vs his examples 54.a and 54.b: 6 s in time (his
+//   four decimals of a day), 5e-5 in gamma, u and the magnitudes.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 54.
 SKYVANE_API void eclipse(int k, eclipse_rec *e);
 

@@ -37,8 +37,8 @@ extern "C" {
 //   Instants are fractions of the local day and may lie slightly outside [0, 1)
 //   for an event next to midnight; rise and set are 2.0 for a body that does not
 //   cross h0 that day or whose refinement does not settle.
-//   Accuracy: the three-point interpolation of the places; vs Meeus' example 15.a
-//   (Venus at Boston, 1988 March 20): 2e-5 day.
+//   Accuracy: that of the three-point interpolation of the places; vs Meeus'
+//   example 15.a (Venus at Boston, 1988 March 20): 4e-6 day.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 15.
 SKYVANE_API void riset(const riset_window *w, riset_rec *r);
 

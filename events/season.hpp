@@ -19,7 +19,8 @@ extern "C" {
 //   y: years from 2000; out: the four instants, Julian centuries TT. An event
 //   whose iteration does not settle is NaN.
 //   Accuracy: set by the Sun theory at the current precision level and the
-//   5-second stop; vs Meeus' example 27.a (1962 June solstice): under 10 s.
+//   5-second stop; at level 0 vs Meeus' VSOP87 instants (chapter 27: 2000 March
+//   equinox, 1962 June solstice of example 27.a): 0.6 s.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 27.
 SKYVANE_API void season(double y, season_rec *out);
 

@@ -62,9 +62,9 @@ TEST_F(Riset, VenusAtBoston)
     riset_rec r{};
     r.h0 = -0.5667 * deg;
     riset(&w, &r);
-    EXPECT_NEAR(r.rise, 0.51766, 2e-5);
-    EXPECT_NEAR(r.transit, 0.81980, 2e-5);
-    EXPECT_NEAR(r.set, 0.12130, 2e-5);
+    EXPECT_NEAR(r.rise, 0.51766, 1e-5);
+    EXPECT_NEAR(r.transit, 0.81980, 1e-5);
+    EXPECT_NEAR(r.set, 0.12130, 1e-5);
     // At transit: 90 - 42.3333 + the declination then (18.7610).
     EXPECT_NEAR(r.transit_alt / deg, 66.43, 0.01);
 
