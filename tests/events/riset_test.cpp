@@ -65,8 +65,8 @@ TEST_F(Riset, VenusAtBoston)
     EXPECT_NEAR(r.rise, 0.51766, 1e-5);
     EXPECT_NEAR(r.transit, 0.81980, 1e-5);
     EXPECT_NEAR(r.set, 0.12130, 1e-5);
-    // At transit: 90 - 42.3333 + the declination then (18.7610).
-    EXPECT_NEAR(r.transit_alt / deg, 66.43, 0.01);
+    // At transit: 90 - 42.3333 + Meeus' declinations interpolated there (18.7583).
+    EXPECT_NEAR(r.transit_alt / deg, 66.4250, 0.001);
 
     // The same places on the clock of a zone five hours west of Greenwich: the
     // local day then begins at 5h UT, and each event's fraction of that day is
