@@ -37,6 +37,7 @@ import os
 import sys
 from fractions import Fraction
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import vsop87_files as vf  # noqa: E402
 
