@@ -52,6 +52,16 @@ namespace skyvane {
 // accumulated exception flags and hands invalid operation, division by zero
 // and overflow to __matherr under code. Not inlined, so the compiler cannot
 // move the helper's floating-point work across the flag read.
-[[gnu::noinline]] void check_fp_status(int code);
+[[gnu::noinline, gnu::noipa]] void check_fp_status(int code);
 
+// Whether invalid operation, division by zero or overflow is pending.
+[[gnu::noinline, gnu::noipa]] bool fp_error_pending();
+
+// Makes x materialise here: the computation of x cannot sink below a later
+// status test.
+template <class T>
+inline void fp_barrier(T &x) {
+  asm volatile("" : "+m"(x));
 }
+
+}  // namespace skyvane
