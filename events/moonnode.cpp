@@ -1,6 +1,5 @@
 #include "events/moonnode.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -8,8 +7,11 @@
 #include "series/eval.hpp"
 #include "series/mean_arguments.hpp"
 #include "series/polyarg.hpp"
+#include "series/sincos_ext.hpp"
 
 namespace {
+
+using skyvane::series_detail::sin_ext;
 
 // Mean ascending node of draconic month x (Julian centuries TT): cycle 0 at
 // JD 2451565.16183, 27.212220817 days per month; the descending node at x + 0.5.
@@ -60,7 +62,7 @@ double node_time(double x) {
     const long double v = 5.231624 + (2.31867 - 0.0001601 * tl) * tl;
     const long double p = omega + 4.760386 - 0.04014 * tl;
     // 0.0017 and 0.0003 days in centuries.
-    const long double t = tl + 4.6543e-08 * std::sin(omega) + 8.214e-09 * (std::sin(v) + std::sin(p));
+    const long double t = tl + 4.6543e-08 * sin_ext(omega) + 8.214e-09 * (sin_ext(v) + sin_ext(p));
 
     double out[1] = {static_cast<double>(t)};
     __eval2(static_cast<int>(std::size(node_terms)), rows, node_terms, out, term_unit);

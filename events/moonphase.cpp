@@ -1,6 +1,5 @@
 #include "events/moonphase.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -8,8 +7,11 @@
 #include "series/mean_arguments.hpp"
 #include "series/peval.hpp"
 #include "series/polyarg.hpp"
+#include "series/sincos_ext.hpp"
 
 namespace {
+
+using skyvane::series_detail::sin_ext;
 
 // Mean new moon of lunation x (Julian centuries TT): cycle 0 at JD 2451550.09765,
 // 29.530588853 days per lunation.
@@ -132,10 +134,10 @@ double phase_time(int k, int phase) {
     }
     const long double tl = T;
     for (const PlanetaryTerm &term : planetary) {
-        s += term.amplitude * std::sin(term.phase + term.rate * tl);
+        s += term.amplitude * sin_ext(term.phase + term.rate * tl);
     }
     const long double omega = k_moon(T);
-    s -= 4654 * std::sin(omega);
+    s -= 4654 * sin_ext(omega);
 
     long double t = tl + s * amplitude_unit;
 

@@ -1,8 +1,11 @@
 #include "series/eval_vsop.hpp"
 
-#include <cmath>
+#include "series/sincos_ext.hpp"
 
 namespace {
+
+using skyvane::series_detail::sincos_ext;
+using skyvane::series_detail::SinCos;
 
 // Per Julian millennium to per day: the double nearest 1 / 365250.
 constexpr double per_day = 2.737850787132101e-6;
@@ -24,9 +27,9 @@ double *__eval_vsop(double t, double out[6], const vsop_series desc[6][3]) {
             long double y = 0.0L;
             for (int i = 0; i < series.count; ++i) {
                 const vsop_term &term = series.terms[i];
-                const long double arg = term.B + term.C * tau;
-                x += term.A * std::cos(arg);
-                y += static_cast<long double>(term.A) * term.C * std::sin(arg);
+                const SinCos sc = sincos_ext(term.B + term.C * tau);
+                x += term.A * sc.cos;
+                y += static_cast<long double>(term.A) * term.C * sc.sin;
             }
             pos[j] += tau_p * x;
             vel[j] += (p * tau_p_minus_1 * x - tau_p * y) * per_day;
@@ -51,7 +54,7 @@ double *__eval_vsop2(double t, double out[3], const vsop_series desc[6][3]) {
             long double x = 0.0L;
             for (int i = 0; i < series.count; ++i) {
                 const vsop_term &term = series.terms[i];
-                x += term.A * std::cos(term.B + term.C * tau);
+                x += term.A * sincos_ext(term.B + term.C * tau).cos;
             }
             pos[j] += tau_p * x;
         }

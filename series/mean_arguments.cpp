@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "numeric/constants.hpp"
+
 namespace {
 
 // Horner's rule in extended precision from the highest coefficient down;
@@ -136,9 +138,6 @@ constexpr double l0_saturn_c[] = {
     2.169999856707503e-13,
 };
 
-// 2 pi in extended precision: the processor's pi doubled.
-constexpr long double twopi_ext = 6.28318530717958647692528676655900577L;
-
 }  // namespace
 
 long double m_sun(double t) { return horner(m_sun_c, t); }
@@ -154,7 +153,7 @@ long double l0_saturn(double t) { return horner(l0_saturn_c, t); }
 
 long double l0_earth(double t) {
     // IEEE remainder (nearest-integer quotient): the result lies in -pi..pi.
-    return std::remainder(horner(l0_earth_c, t), twopi_ext);
+    return std::remainder(horner(l0_earth_c, t), _twopil);
 }
 
 long double e_sun(double t) {

@@ -1,12 +1,16 @@
 #include "series/polyarg.hpp"
 
 #include <cassert>
-#include <cmath>
+
+#include "series/sincos_ext.hpp"
 
 double ms[series_rows][series_columns];
 double mc[series_rows][series_columns];
 
 namespace {
+
+using skyvane::series_detail::SinCos;
+using skyvane::series_detail::sincos_ext;
 
 // Columns 1..kmax of `row` from the first column (s1, c1): the angle-addition
 // recurrence S(k+1) = c1 S(k) + s1 K(k), K(k+1) = c1 K(k) - s1 S(k), carried in
@@ -32,14 +36,14 @@ void fill_row(long double s1, long double c1, int row, int kmax) {
 }  // namespace
 
 void polyarg(double x, int row, int kmax) {
-    const long double xl = x;
-    fill_row(std::sin(xl), std::cos(xl), row, kmax);
+    const SinCos sc = sincos_ext(x);
+    fill_row(sc.sin, sc.cos, row, kmax);
 }
 
 void polyarg2(double x, double a, int row, int kmax) {
-    const long double xl = x;
+    const SinCos sc = sincos_ext(x);
     const long double al = a;
-    fill_row(al * std::sin(xl), al * std::cos(xl), row, kmax);
+    fill_row(al * sc.sin, al * sc.cos, row, kmax);
 }
 
 void turnarg(int src, int dst) {
