@@ -44,12 +44,12 @@ TEST_F(Bdaynum, ReduceAStarAsTheReductionChainDoes) {
 }
 
 TEST_F(Bdaynum, MiddleOfTheYearLeavesOnlyNutationInA) {
-  // yearfrac is 0 at the middle of the calendar year: 1992 Jul 2, 0h.
-  const double t = (2448805.5 - 2451545.0) / 36525;
+  // yearfrac is 0 at the middle of the calendar year 1992: t = -0.075.
+  const double t = -0.075;
   newdate(t, fun);
   double bd[7];
   bdaynum(bd);
-  EXPECT_NEAR(bd[0], fk5.dpsi * fk5.sin_eps0, 1e-6 * arcsec);
+  EXPECT_NEAR(bd[0], fk5.dpsi * fk5.sin_eps0, 1e-18);
   EXPECT_EQ(bd[1], -fk5.deps);
   EXPECT_EQ(bd[2], fk5.earth_vequ[1]);
   EXPECT_EQ(bd[3], -fk5.earth_vequ[0]);

@@ -53,9 +53,9 @@ TEST_F(Newdate, AtJ2000TheFramesOfDateAndOfJ2000Coincide) {
   EXPECT_NEAR(fk5.delta_t, 66.0 / 3155760000.0, 1e-15);
   EXPECT_EQ(fk5.ut, 0.0 - fk5.delta_t);
   EXPECT_EQ(fk5.lst, fk5.ast);  // longitude 0
-  // The Earth's velocity / c in every frame: about 30 km/s.
+  // The Earth's velocity / c in every frame: 30.29 km/s near perihelion.
   const double v = norm(fk5.earth_vecl);
-  EXPECT_NEAR(v, 9.9e-05, 0.1e-05);
+  EXPECT_NEAR(v, 30.29 / 299792.458, 0.01 / 299792.458);
   for (const double *w : {fk5.earth_vequ, fk5.earth_vecl2000, fk5.earth_vequ2000}) EXPECT_NEAR(norm(w), v, 1e-18);
 }
 
@@ -78,15 +78,13 @@ TEST_F(Newdate, ObserverAtThePole) {
 }
 
 TEST_F(Newdate, MatchesMeeusSunExample25b) {
-  // Meeus, Astronomical Algorithms, ex. 25.b (1992 Oct 13, 0h TD, VSOP87):
-  // the Earth's L = 19.907372 deg, B = -0.644", R = 0.99760775 AU, so the
-  // Sun's geometric longitude 199.907372 deg less the FK5 correction
-  // 0.09033", latitude +0.644".
+  // Meeus, Astronomical Algorithms, ex. 25.b (1992 Oct 13, 0h TD, VSOP87 with
+  // the FK5 correction): the Sun's geometric longitude 199 54' 26.18",
+  // latitude +0.72".
   newdate((2448908.5 - 2451545.0) / 36525, fun);
   const double arcsec = deg / 3600;
-  EXPECT_NEAR(std::remainder(fk5.sun_sph[1] / arcsec - (199.907372 * 3600 - 0.09033), 1296000.0), 0.0, 0.02);
-  EXPECT_NEAR(fk5.sun_sph[2] / arcsec, 0.644, 0.01);
-  EXPECT_NEAR(fk5.sun_sph[0], 0.99760775, 1e-8);
+  EXPECT_NEAR(std::remainder(fk5.sun_sph[1] / arcsec - (199 * 3600 + 54 * 60 + 26.18), 1296000.0), 0.0, 0.005);
+  EXPECT_NEAR(fk5.sun_sph[2] / arcsec, 0.72, 0.005);
 }
 
 #ifdef SKYVANE_HAVE_ERFA

@@ -4,6 +4,7 @@
 
 #include "context_fixture.hpp"
 #include "numeric/constants.hpp"
+#include "numeric/vectors.hpp"
 #include "reduce/aberration.hpp"
 #include "reduce/deflection.hpp"
 #include "reduce/newdate.hpp"
@@ -133,8 +134,9 @@ TEST_F(Transform, FrameCodesOutsideTheContractGiveNaN) {
 
 TEST_F(Transform, EquinoxesAgreeWithPrecessionOfTheOtherPath) {
   // Heliocentric ecliptic mean of date to J2000, and the same through the
-  // equator: the paths meet to the consistency of the ecliptic and
-  // equatorial precession series (1e-10 rad).
+  // equator of date: the paths meet to the difference of the obliquity of
+  // date (Laskar's rate -46.8093" a century against the IAU's -46.8150",
+  // 4e-4" in 1992) and of the two precession series (1e-10 rad).
   const double v[3] = {-0.4, 0.6, 0.02};
   double ecl[3], equ[3];
   transform_spec to_ecl = spec(5, 0x000, 0x000, 0, 1, 0.0), to_equ = spec(5, 0x000, 0x010, 0, 1, 0.0);
@@ -142,7 +144,7 @@ TEST_F(Transform, EquinoxesAgreeWithPrecessionOfTheOtherPath) {
   transform(&to_equ, v, equ);
   const double c = e2000[0], s = e2000[1];
   const double equ_as_ecl[3] = {equ[0], equ[1] * c + equ[2] * s, equ[2] * c - equ[1] * s};
-  expect_vec(ecl, equ_as_ecl, 1e-10, "J2000 by two paths");
+  expect_vec(ecl, equ_as_ecl, 3e-9, "J2000 by two paths");
 }
 
 }  // namespace
