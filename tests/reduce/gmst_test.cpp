@@ -20,11 +20,13 @@ TEST(Gmst, MatchesMeeusExamples) {
     const char *source;
   };
   const double day = 1 / 36525.0;
+  const double apr10 = (2446895.5 - 2451545.0) / 36525;  // 1987 Apr 10, 0h UT
   const Case cases[] = {
       // 13h10m46.3668s (Meeus, Astronomical Algorithms, ex. 12.a, 1987 Apr 10, 0h UT)
-      {-0.127296372348, (13 * 3600 + 10 * 60 + 46.3668) * sec_of_time - 2 * pi, 1e-4 * sec_of_time, "ex. 12.a"},
-      // 128.7378734 deg (ex. 12.b, 1987 Apr 10, 19h21m00s UT)
-      {-0.127296372348 + (19 + 21 / 60.0) / 24 * day, 128.7378734 * pi / 180, 1e-7 * pi / 180, "ex. 12.b"},
+      {apr10, (13 * 3600 + 10 * 60 + 46.3668) * sec_of_time - 2 * pi, 1e-4 * sec_of_time, "ex. 12.a"},
+      // 128.7378734 deg (ex. 12.b, 1987 Apr 10, 19h21m00s UT); Meeus' eq. 12.4
+      // itself gives 128.73787328 deg, the book's last digit is off by one.
+      {apr10 + (19 + 21 / 60.0) / 24 * day, 128.7378734 * pi / 180, 2e-7 * pi / 180, "ex. 12.b"},
       // 4.89496121283 - 2 pi at J2000.0 (the constant of the expression)
       {0.0, -1.388224094349586, 1e-15, "J2000"},
   };

@@ -31,9 +31,13 @@ TEST(Nutation, MatchesPublishedValues) {
     double t, dpsi_arcsec, deps_arcsec, tol_arcsec;
     const char *source;
   };
+  const double apr10 = (2446895.5 - 2451545.0) / 36525;
   const Case cases[] = {
-      {-0.127296372348, -3.788, 9.443, 0.0005, "Meeus, Astronomical Algorithms, ex. 22.a (1987 Apr 10, 0h TD)"},
-      {0.0, -13.923, -5.774, 0.0005, "IAU 1980 series at J2000.0 (Explanatory Supplement)"},
+      // Meeus, Astronomical Algorithms, ex. 22.a, 1987 Apr 10, 0h TD (rounded
+      // to 0.001"; the complete series gives -3.78782", +9.44247").
+      {apr10, -3.788, 9.443, 0.001, "Meeus ex. 22.a"},
+      {apr10, -3.78782, 9.44247, 1e-5, "complete IAU 1980 series (data README)"},
+      {0.0, -13.9234, -5.7738, 1e-4, "complete IAU 1980 series at J2000.0 (data README)"},
   };
   for (const Case &c : cases) {
     const Nut n = nutation_at(c.t);

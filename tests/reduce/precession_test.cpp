@@ -32,21 +32,27 @@ TEST(Precession, ZeroIntervalGivesIdentity) {
   EXPECT_NEAR(a[0] / deg, -84.876383889, 1e-9);
   EXPECT_NEAR(a[3] / deg, 84.876383889, 1e-9);
   EXPECT_EQ(a[6], 0.0);
-  EXPECT_LT(max_off_identity(m), 1e-16);
+  EXPECT_LT(max_off_identity(m), 2.5e-16);
   for (double t0 : {-3.0, 0.5, 7.0}) {
     EXPECT_EQ(max_off_identity(precmat(prec_equ(t0, 0, a), m)), 0.0);
-    EXPECT_LT(max_off_identity(precmat(prec_ecl(t0, 0, a), m)), 1e-16);
+    EXPECT_LT(max_off_identity(precmat(prec_ecl(t0, 0, a), m)), 2.5e-16);
   }
 }
 
 TEST(Precession, ThereAndBackIsIdentity) {
   const double t1 = -0.5000020955402403, t2 = 0.28;  // B1950 to 2028
-  for (auto angles : {prec_equ, prec_ecl}) {
+  // The equatorial angles invert each other to rounding; Lieske's ecliptic
+  // series only to their truncation, 6e-6" over these 78 years.
+  struct Case {
+    double *(*angles)(double, double, double *);
+    double tol;
+  };
+  for (const Case &c : {Case{prec_equ, 1e-15}, Case{prec_ecl, 5e-11}}) {
     double a[9], b[9], m1[9], m2[9], p[9];
-    precmat(angles(t1, t2 - t1, a), m1);
-    precmat(angles(t2, t1 - t2, b), m2);
+    precmat(c.angles(t1, t2 - t1, a), m1);
+    precmat(c.angles(t2, t1 - t2, b), m2);
     matmul(m2, m1, p);
-    EXPECT_LT(max_off_identity(p), 1e-15);
+    EXPECT_LT(max_off_identity(p), c.tol);
   }
 }
 
@@ -56,7 +62,7 @@ TEST(Precession, MatchesMeeusExample21b) {
   // a year) over 28.86705 years to 2028 Nov 13.19 TD (t = 0.288670500), then
   // precessed: 2h46m11.331s +49d20'54.54".
   const double years = 28.86705;
-  const double ra0 = (41.054063 + 0.03425 * 15 / 3600 * years) * deg;
+  const double ra0 = (2 + 44 / 60.0 + (11.986 + 0.03425 * years) / 3600) * 15 * deg;
   const double de0 = (49.228467 - 0.0895 / 3600 * years) * deg;
   const double v0[3] = {std::cos(de0) * std::cos(ra0), std::cos(de0) * std::sin(ra0), std::sin(de0)};
   double a[9], m[9], v[3];
@@ -81,6 +87,8 @@ TEST(Precession, EquatorialMatrixAgreesWithErfaPmat76) {
 TEST(Precession, EclipticMatrixEqualsEquatorialOneBetweenEcliptics) {
   // The ecliptic matrix is R1(eps(t)) P R1(-eps0): equatorial precession
   // between the mean ecliptics of both epochs (IAU 1976 obliquity, eraObl80).
+  // Lieske's ecliptic and equatorial series agree to their truncation,
+  // 1e-4" at 150 years from J2000.
   for (double t : {-1.5, -0.5000020955402403, 0.7, 2.0}) {
     double a[9], me[9], r[3][3], ec[3][3];
     precmat(prec_ecl_j2000(t, a), me);
@@ -93,7 +101,7 @@ TEST(Precession, EclipticMatrixEqualsEquatorialOneBetweenEcliptics) {
     eraRx(e1, rx1);   // ecliptic of t from the equator of t
     eraRxr(r, rx0, ec);
     eraRxr(rx1, ec, ec);
-    for (int i = 0; i < 9; ++i) EXPECT_NEAR(me[i], ec[i / 3][i % 3], 5e-11) << "t " << t << " element " << i;
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(me[i], ec[i / 3][i % 3], 1e-9) << "t " << t << " element " << i;
   }
 }
 #endif

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -101,6 +102,11 @@ std::pair<std::string, std::string> test_host::parameter(std::uint16_t function,
 std::uint16_t test_host::start(std::uint16_t lang) {
   language(lang);
   const std::uint16_t n = count();
+  read_catalogue(n);
+  return n;
+}
+
+void test_host::read_catalogue(std::uint16_t n) {
   functions_.clear();
   for (std::uint16_t i = 0; i < n; ++i) {
     function_entry f;
@@ -119,7 +125,6 @@ std::uint16_t test_host::start(std::uint16_t lang) {
     f.address = f.export_name.empty() ? nullptr : symbol(f.export_name.c_str());
     functions_.push_back(std::move(f));
   }
-  return n;
 }
 
 const function_entry *test_host::find(std::string_view export_name) const {
@@ -207,12 +212,33 @@ void in_fresh_process(const std::function<void()> &scenario) {
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (WIFSIGNALED(status))
     ADD_FAILURE() << "in_fresh_process: the scenario died of signal " << WTERMSIG(status);
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     ADD_FAILURE() << "in_fresh_process: the scenario failed (see the failures above)";
+}
+
+bool probe_in_fresh_process(const std::function<bool()> &probe) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    bool answer = false;
+    try {
+      answer = probe();
+    } catch (...) {
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(answer ? 0 : 1);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace skyvane::test

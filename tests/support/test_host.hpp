@@ -21,12 +21,15 @@
 // All add-in state is process-static. Scenarios that depend on start-up,
 // language or caches run in a fresh process: in_fresh_process forks, runs the
 // scenario in the child (which must load the library itself) and fails the
-// current test if the child reports a failure or dies.
+// current test if the child reports a failure or dies. A test that loads the
+// library outside in_fresh_process keeps it loaded until its test_host is
+// destroyed.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +106,9 @@ class test_host {
 
   // The host's start-up, steps 1 to 4 above. Returns the function count.
   std::uint16_t start(std::uint16_t language = host_english);
+  // Steps 3 and 4 alone, for function_count functions (for scenarios that
+  // leave out SetLanguage or call GetFunctionCount themselves).
+  void read_catalogue(std::uint16_t function_count);
 
   // The catalogue read by the last start().
   const std::vector<function_entry> &functions() const { return functions_; }
@@ -128,6 +134,14 @@ class test_host {
   get_parameter_description_fn get_parameter_description = nullptr;
   set_language_fn set_language = nullptr;
   void *symbol(const char *name) const;
+  // An exported global of the library (the Linux build exports them all),
+  // for instance global<double>("tzone"); std::logic_error when missing.
+  template <class T>
+  T &global(const char *name) const {
+    void *p = symbol(name);
+    if (p == nullptr) throw std::logic_error(std::string(name) + ": not exported");
+    return *static_cast<T *>(p);
+  }
 
   // Convenience wrappers over the raw entry points.
   void language(std::uint16_t id);
@@ -155,6 +169,12 @@ bool library_loaded(const std::string &library_path);
 // failures are printed as they happen. The scenario must create its own
 // test_host; the parent must not have loaded the library (checked).
 void in_fresh_process(const std::function<void()> &scenario);
+
+// Runs probe in a forked child and returns its answer (false when the child
+// dies), without loading the library into this process: for questions such as
+// "is this worksheet function built yet?" that a test asks before deciding to
+// skip.
+bool probe_in_fresh_process(const std::function<bool()> &probe);
 
 // The path of the built add-in.
 const char *library_path();
