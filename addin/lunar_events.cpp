@@ -1,6 +1,7 @@
 // The worksheet functions of the Moon's phases, apsides, nodes and greatest
 // declinations.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "addin/cell_number.hpp"
