@@ -1,0 +1,88 @@
+// Complete lunar theory ELP-2000/82B: main problem and all perturbations.
+#include "series/moon.hpp"
+
+#include <cmath>
+
+#include "series/generated/elp2000.hpp"
+#include "series/position.hpp"
+#include "series/vsop_fk5.hpp"
+
+namespace {
+
+constexpr long double arcsec = 3.14159265358979323846264338327950288L / 648000.0L;
+constexpr long double twopi = 6.28318530717958647692528676655900577L;
+
+// Mean arguments of ELP 2000-85, mean equinox of date, arcseconds t^0..t^4.
+constexpr long double w1_arcsec[5] = {785939.95571L, 1732564372.83264L, -4.7763L, 0.006681L, -0.00005522L};
+constexpr long double d_arcsec[5] = {1072260.73512L, 1602961601.46024L, -5.8681L, 0.006595L, -0.00003184L};
+constexpr long double lp_arcsec[5] = {-8895.20694L, 129596581.0475L, -0.5529L, 0.000147L, 0.00000015L};
+constexpr long double l_arcsec[5] = {485868.28096L, 1717915923.47284L, 32.3893L, 0.051651L, -0.0002447L};
+constexpr long double f_arcsec[5] = {335779.55755L, 1739527263.09824L, -12.2505L, -0.001021L, 0.00000417L};
+
+// metres to AU (1 AU = 149597870.66 km).
+constexpr double au_per_m = 6.684587124055793e-12;
+
+long double horner(const long double (&c)[5], long double t) {
+    long double r = c[4];
+    for (int i = 3; i >= 0; --i) r = r * t + c[i];
+    return r * arcsec;
+}
+
+// The argument reduced to one turn: the multiples of the main problem then
+// combine in double without losing the fraction of thousands of radians.
+double turn(long double x) { return static_cast<double>(std::fmod(x, twopi)); }
+
+long double pert_sum(const moon_pert_series &s, double t) {
+    long double sum = 0.0L;
+    for (const moon_pert_term *p = s.terms, *e = s.terms + s.count; p != e; ++p)
+        sum += p->amp * std::cos(static_cast<double>(p->phase) + static_cast<double>(p->freq) * t);
+    return sum;
+}
+
+}  // namespace
+
+// Geocentric Moon from the complete ELP-2000/82B series: the main problem (1034
+// longitude-and-distance and 918 latitude records, amplitudes adjusted to the
+// constants fitted to DE200/LE200) and the 35,227 perturbation terms of series
+// 4..36 (Earth and Moon figure, planets, tides, relativity, solar eccentricity).
+// t: Julian centuries TDB from J2000.0. out = {distance AU, longitude rad (not
+// reduced), latitude rad}, mean ecliptic and equinox of date.
+// Accuracy: against the authors' check values (Table H, rotated to the inertial
+// ecliptic of J2000) within 3 m from 1800 to 2100 (float perturbation
+// frequencies at the oldest dates).
+// Source: Chapront-Touze & Chapront, ELP 2000-82B (A&A 124, 50; A&A 190, 342).
+double *__moon(double t, double out[3]) {
+    const long double tl = t;
+    const double d = turn(horner(d_arcsec, tl));
+    const double lp = turn(horner(lp_arcsec, tl));
+    const double l = turn(horner(l_arcsec, tl));
+    const double f = turn(horner(f_arcsec, tl));
+
+    out[0] = elp2000::distance0_m;
+    out[1] = static_cast<double>(horner(w1_arcsec, tl));
+    out[2] = 0.0;
+    for (const moon_main_term &m : elp2000::main_lon_dist) {
+        const double th = m.d * d + m.lp * lp + m.l * l + m.f * f;
+        out[0] += m.dist * std::cos(th);
+        out[1] += m.lon * std::sin(th);
+    }
+    for (const moon_lat_term &m : elp2000::main_lat) {
+        const double th = m.d * d + m.lp * lp + m.l * l + m.f * f;
+        out[2] += m.lat * std::sin(th);
+    }
+    double tp = 1.0;
+    for (const auto &power : elp2000::pert) {
+        for (int c = 0; c < 3; ++c) out[c] += static_cast<double>(pert_sum(power[c], t) * tp);
+        tp *= t;
+    }
+    out[0] *= au_per_m;
+    return out;
+}
+
+// __moon corrected to FK5 and converted to rectangular coordinates (AU), mean
+// ecliptic and equinox of date.
+double *_moon(double t, double out[3]) { return __vsop_fk5(t, __moon(t, out)); }
+
+// The Moon of the current precision level (complete theory at level 0, the
+// abridged one above), rectangular AU, ecliptic and equinox of date.
+double *moonpos(double t, double out[3]) { return position(-1, t, out); }
