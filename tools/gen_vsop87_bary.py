@@ -8,6 +8,11 @@ series/generated/vsop87_bary.hpp, vsop87e_earth.cpp and vsop87a_emb.cpp.
 import argparse
 import hashlib
 import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import vsop87_files  # noqa: E402
 
 COMMAND = 'python3 tools/gen_vsop87_bary.py --data ../shared/data --out .'
 SETS = (
@@ -17,26 +22,10 @@ SETS = (
 
 
 def parse(path):
-    """Terms (A, B, C) by [power][coordinate], in the published order.
-
-    Header records give the coordinate (col. 42) and the power (col. 60) with
-    the term count (col. 61-67); term records are read by the notice's fixed
-    columns (A col. 80-97, B col. 98-111, C col. 112-131).
-    """
+    """Terms (A, B, C) by [power][coordinate], in the published order."""
     series = [[[] for _ in range(3)] for _ in range(6)]
-    expect = {}
-    cur = None
-    for ln in open(path):
-        if ln.startswith(' VSOP87'):
-            ic, it, n = int(ln[41]), int(ln[59]), int(ln[60:67])
-            cur = series[it][ic - 1]
-            expect[(it, ic - 1)] = n
-            continue
-        if not ln.strip():
-            continue
-        cur.append((float(ln[79:97]), float(ln[97:111]), float(ln[111:131])))
-    for (p, c), n in expect.items():
-        assert len(series[p][c]) == n, (path, p, c)
+    for ser in vsop87_files.read_file(path):
+        series[ser.power][ser.coord - 1] = [(t.A, t.B, t.C) for t in ser.terms]
     return series
 
 
