@@ -1,7 +1,9 @@
 // Complete lunar theory ELP-2000/82B: main problem and all perturbations.
 #include "series/moon.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "series/generated/elp2000.hpp"
 #include "series/position.hpp"
@@ -32,10 +34,60 @@ long double horner(const long double (&c)[5], long double t) {
 // combine in double without losing the fraction of thousands of radians.
 double turn(long double x) { return static_cast<double>(std::fmod(x, twopi)); }
 
+// cos x for |x| below 2^19 pi/2: one Cody-Waite step to r in [-pi/4, pi/4]
+// (k pi/2 exact in the first part) and the minimax kernels of fdlibm; within
+// a few units of 1e-16 of the library cosine, and several times faster, which
+// the 35,227 perturbation terms need. NaN gives NaN.
+inline double cos_kernel(double x) {
+    constexpr double magic = 6755399441055744.0;  // 1.5 * 2^52: rounds to an integer
+    constexpr double two_over_pi = 6.36619772367581382433e-01;
+    constexpr double pio2_1 = 1.57079632673412561417e+00;   // first 33 bits of pi/2
+    constexpr double pio2_1t = 6.07710050650619224932e-11;  // pi/2 - pio2_1
+    constexpr double s1 = -1.66666666666666324348e-01, s2 = 8.33333333332248946124e-03,
+                     s3 = -1.98412698298579493134e-04, s4 = 2.75573137070700676789e-06,
+                     s5 = -2.50507602534068634195e-08, s6 = 1.58969099521155010221e-10;
+    constexpr double c1 = 4.16666666666666019037e-02, c2 = -1.38888888888741095749e-03,
+                     c3 = 2.48015872894767294178e-05, c4 = -2.75573143513906633035e-07,
+                     c5 = 2.08757232129817482790e-09, c6 = -1.13596475577881948265e-11;
+    const double fn = x * two_over_pi + magic;
+    const double k = fn - magic;
+    const auto quadrant = std::bit_cast<std::uint64_t>(fn) & 3u;
+    const double r = (x - k * pio2_1) - k * pio2_1t;
+    const double z = r * r;
+    const double sin_r = r + r * z * (s1 + z * (s2 + z * (s3 + z * (s4 + z * (s5 + z * s6)))));
+    const double cos_r = 1.0 - 0.5 * z + z * z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * (c5 + z * c6)))));
+    // Quadrant selection on the bit patterns, without branches: odd quadrants
+    // take the sine, quadrants 1 and 2 change the sign.
+    const std::uint64_t odd = 0u - (quadrant & 1u);
+    const std::uint64_t sign = ((quadrant + 1u) & 2u) << 62;
+    const std::uint64_t v = (std::bit_cast<std::uint64_t>(sin_r) & odd) | (std::bit_cast<std::uint64_t>(cos_r) & ~odd);
+    return std::bit_cast<double>(v ^ sign);
+}
+
+// The kernel's range holds every argument for |t| <= 10 (the largest frequency
+// is 57,362 rad per century); further out the library cosine takes over.
+constexpr double kernel_t_limit = 10.0;
+
+// Sum of amp cos(phase + freq t) over a perturbation series: the cosines of a
+// block in double (so that the loop vectorises), the sum in extended
+// precision in table order.
 long double pert_sum(const moon_pert_series &s, double t) {
+    constexpr int block = 256;
+    double v[block];
     long double sum = 0.0L;
-    for (const moon_pert_term *p = s.terms, *e = s.terms + s.count; p != e; ++p)
-        sum += p->amp * std::cos(static_cast<double>(p->phase) + static_cast<double>(p->freq) * t);
+    const bool kernel = std::fabs(t) <= kernel_t_limit;
+    for (int i0 = 0; i0 < s.count; i0 += block) {
+        const int n = s.count - i0 < block ? s.count - i0 : block;
+        const moon_pert_term *p = s.terms + i0;
+        if (kernel) {
+            for (int i = 0; i < n; ++i)
+                v[i] = p[i].amp * cos_kernel(static_cast<double>(p[i].phase) + static_cast<double>(p[i].freq) * t);
+        } else {
+            for (int i = 0; i < n; ++i)
+                v[i] = p[i].amp * std::cos(static_cast<double>(p[i].phase) + static_cast<double>(p[i].freq) * t);
+        }
+        for (int i = 0; i < n; ++i) sum += v[i];
+    }
     return sum;
 }
 
@@ -47,9 +99,9 @@ long double pert_sum(const moon_pert_series &s, double t) {
 // 4..36 (Earth and Moon figure, planets, tides, relativity, solar eccentricity).
 // t: Julian centuries TDB from J2000.0. out = {distance AU, longitude rad (not
 // reduced), latitude rad}, mean ecliptic and equinox of date.
-// Accuracy: against the authors' check values (Table H, rotated to the inertial
-// ecliptic of J2000) within 3 m from 1800 to 2100 (float perturbation
-// frequencies at the oldest dates).
+// Accuracy: the authors' check values (Table H, 1828-2047, rotated to the
+// inertial ecliptic of J2000) within 2.5 m, the float perturbation
+// frequencies costing most at the oldest date.
 // Source: Chapront-Touze & Chapront, ELP 2000-82B (A&A 124, 50; A&A 190, 342).
 double *__moon(double t, double out[3]) {
     const long double tl = t;

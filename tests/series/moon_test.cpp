@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "series/generated/elp2000.hpp"
 
@@ -153,7 +154,11 @@ TEST(Moon, MeetsTheAuthorsCheckValues) {
 }
 
 TEST(Moon, StaysBetweenPerigeeAndApogee) {
-    for (double t = -2.0; t <= 2.0; t += 0.0137) {
+    // Beyond ten centuries from J2000 the perturbations take the library
+    // cosine instead of the fast kernel: -25 and 12 cover that path.
+    std::vector<double> ts{-25.0, 12.0};
+    for (double t = -2.0; t <= 2.0; t += 0.0137) ts.push_back(t);
+    for (double t : ts) {
         double s[3];
         __moon(t, s);
         const double km = s[0] * m_per_au / 1000.0;

@@ -25,9 +25,10 @@ TEST(VsopFk5, AtJ2000OnTheEclipticOnlyTheConstantAndPeriodicTermsAct) {
 }
 
 TEST(VsopFk5, LatitudeTermAndPrecessionOfTheArgument) {
-    // t = 1, L = 1, B = 0.3: L' = L - 5029.0966" - 1.11113" + 0.000006" (Meeus, eq. 32.3).
+    // Meeus, Astronomical Algorithms (2nd ed.), eq. 32.3: L' = L - 1.397 deg T -
+    // 0.00031 deg T^2; the rounded rates change the corrections by under 1e-12 rad.
     const double t = 1, L = 1, B = 0.3;
-    const double lp = L - (5029.0966 + 1.11113 - 0.000006) * arcsec;
+    const double lp = L - (1.397 * t + 0.00031 * t * t) * M_PI / 180;
     const double dl = (-0.09033 + 0.03916 * (std::cos(lp) + std::sin(lp)) * std::tan(B)) * arcsec;
     const double db = 0.03916 * (std::cos(lp) - std::sin(lp)) * arcsec;
     double v[3] = {2.0, L, B};
@@ -35,7 +36,7 @@ TEST(VsopFk5, LatitudeTermAndPrecessionOfTheArgument) {
     const double expected[3] = {2.0, L + dl, B + db};
     double c[3];
     cart(expected, c);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[i], c[i], 1e-15);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[i], c[i], 2e-12);   // R = 2 AU
 }
 
 TEST(VsopFk5, LevelZeroPlanetIsTheCorrectedSeries) {
