@@ -98,22 +98,28 @@ CalendarScan calendar_date(Reader &r) {
     d.month = *m;
   } else {
     const long double month = std::trunc(r.number());
-    if (!(month >= 1 && month <= 12)) return {std::nullopt, nullptr};
+    if (r.failed() || month < 1 || month > 12) return {std::nullopt, nullptr};
     d.month = static_cast<int32_t>(month);
   }
+  // Each number is checked before it enters the arithmetic, so no infinity
+  // raises an exception flag.
   const long double day = r.number();
   long double hours = r.number();
+  if (r.failed()) return {std::nullopt, nullptr};
   if (*r.pos() == ':') {
     r.advance(1);
-    hours += r.number() * 0.016666666666666666;
+    const long double minutes = r.number();
+    if (r.failed()) return {std::nullopt, nullptr};
+    hours += minutes * 0.016666666666666666;
     if (*r.pos() == ':') {
       r.advance(1);
-      hours += r.number() * 0.0002777777777777778;
+      const long double seconds = r.number();
+      if (r.failed()) return {std::nullopt, nullptr};
+      hours += seconds * 0.0002777777777777778;
     }
-  } else if (!r.failed()) {
+  } else {
     hours = deg2(static_cast<double>(hours));
   }
-  if (r.failed()) return {std::nullopt, nullptr};
   d.day = static_cast<double>(day + hours * 0.041666666666666664);
   return {(jd(&d) - jd2000) * cenday, nullptr};
 }
@@ -144,6 +150,7 @@ std::optional<long double> prefixed_time(Reader &r) {
   if (r.starts_with("TDB")) {
     r.advance(3);
     const long double centuries = r.number();
+    if (r.failed()) return std::nullopt;
     return tdb(static_cast<double>(centuries));
   }
   if (r.starts_with("T")) {

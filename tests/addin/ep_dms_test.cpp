@@ -1,5 +1,6 @@
 // EP_dms and EP_hms through the host: angles as sexagesimal texts.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -88,6 +89,23 @@ TEST(AngleText, ValuesWithoutAnAngleGiveADefinedText) {
         }
       }
     }
+  });
+}
+
+TEST(AngleText, RejectedArgumentsLeaveNoMathError) {
+  // A NaN compared with an ordered comparison raises invalid operation, which
+  // the next helper with a status test would report as its own error.
+  with_started_host([](test_host &host) {
+    const std::int32_t &funno = host.global<std::int32_t>("funno");
+    host.number("EP_easter", {kNaN});
+    host.text("EP_datime", {kNaN, "DMY"});
+    host.number("EP_date2", {"2000 1 1 inf:-inf"});
+    host.number("EP_date2", {"TDBinf"});
+    host.text("EP_dms", {12.5, kNaN, ""});
+    EXPECT_EQ(host.text("EP_dms", {12.5, 0.0, "dms"}), "12d30m00s");
+    EXPECT_EQ(funno, 0);
+    host.text("EP_dms", {kNaN, 0.0, "dms"});  // a NaN angle is dmss' own error
+    EXPECT_EQ(funno, 6724);
   });
 }
 
