@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "numeric/angles.hpp"
@@ -37,6 +38,7 @@ class Reader {
 
   const char *pos() const { return pos_; }
   void advance(int n) { pos_ += n; }
+  void skip_space() { pos_ = ::skip_space(pos_); }
 
   // The number at the position (strtod: white space, sign, the locale's
   // decimal separator, exponent); 0 when none stands there, consuming
@@ -91,7 +93,7 @@ CalendarScan calendar_date(Reader &r) {
   const long double year = std::trunc(r.number());
   if (r.failed() || !(std::fabs(year) <= kMaxYear)) return {std::nullopt, nullptr};
   date_rec d{static_cast<int32_t>(year), 0, 0.0};
-  r.advance(static_cast<int>(skip_space(r.pos()) - r.pos()));
+  r.skip_space();
   if (is_alpha(*r.pos())) {
     const std::optional<int32_t> m = month_name(r);
     if (!m) return {std::nullopt, r.pos()};
@@ -120,7 +122,9 @@ CalendarScan calendar_date(Reader &r) {
   } else {
     hours = deg2(static_cast<double>(hours));
   }
-  d.day = static_cast<double>(day + hours * 0.041666666666666664);
+  const long double day_total = day + hours * 0.041666666666666664;
+  if (std::fabs(day_total) > std::numeric_limits<double>::max()) return {std::nullopt, nullptr};
+  d.day = static_cast<double>(day_total);
   return {(jd(&d) - jd2000) * cenday, nullptr};
 }
 

@@ -185,7 +185,7 @@ TEST(DateScanner, TextsItDoesNotTake) {
 
 TEST(DateScanner, RejectedNumbersRaiseNoExceptionFlag) {
   // A flag left pending would be reported by the next helper under its own code.
-  for (const char *text : {"2000 1 1 inf:-inf", "2000 1 inf -inf", "TDBinf", "Jnan", "2000 nan 1", "nan 1 1"}) {
+  for (const char *text : {"2000 1 1 inf:-inf", "2000 1 inf -inf", "2000 1 1.79e308 1e308", "TDBinf", "Jnan", "2000 nan 1", "nan 1 1"}) {
     feclearexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(scan(text).t, kUnwritten) << text;
     EXPECT_EQ(fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << text;
