@@ -88,6 +88,11 @@ TEST(AngleText, ValuesWithoutAnAngleGiveADefinedText) {
           EXPECT_LT(std::strlen(b.data()), 64u) << name << " " << value;
         }
       }
+      for (const std::string &units : hostile_texts) {
+        const std::string text = host.text(name, {-1.25, 2.0, units});
+        EXPECT_FALSE(text.empty()) << name << " " << units;
+        EXPECT_LT(text.size(), 64u) << name << " " << units;
+      }
     }
   });
 }
