@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <string>
 
@@ -179,6 +180,15 @@ TEST(DateScanner, TextsItDoesNotTake) {
     const Scan s = scan(c.text);
     EXPECT_EQ(s.rest, c.rest) << c.text;
     EXPECT_EQ(s.t, kUnwritten) << c.text;
+  }
+}
+
+TEST(DateScanner, RejectedNumbersRaiseNoExceptionFlag) {
+  // A flag left pending would be reported by the next helper under its own code.
+  for (const char *text : {"2000 1 1 inf:-inf", "2000 1 inf -inf", "2000 1 1.79e308 1e308", "TDBinf", "Jnan", "2000 nan 1", "nan 1 1"}) {
+    feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(scan(text).t, kUnwritten) << text;
+    EXPECT_EQ(fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << text;
   }
 }
 
