@@ -90,6 +90,8 @@ constexpr eval_term perigee_terms[] = {
     {{2, -1, -2}, {0, -1018}},  // 61 2D - M - 2F
 };
 
+static_assert(std::size(perigee_terms) == 62);
+
 constexpr eval_term apogee_terms[] = {
     {{2, 0, 0}, {120246, -443459}},  // 0 2D
     {{4, 0, 0}, {18726, 17210}},  // 1 4D
@@ -124,6 +126,8 @@ constexpr eval_term apogee_terms[] = {
     {{2, -1, 2}, {82, 0}},  // 30 2D - M + 2F
     {{1, -1, 0}, {-82, 0}},  // 31 D - M
 };
+
+static_assert(std::size(apogee_terms) == 32);
 
 // Mean equatorial horizontal parallaxes: 3629.215" and 3245.251".
 constexpr double perigee_parallax = 0.01759493084;

@@ -108,7 +108,7 @@ constexpr DeclinationAmplitudes amplitudes[] = {
     {{0, 0}, {0, 0}, {0, 1047}, {0, -1047}},  // 32
     {{0, 0}, {0, 0}, {244, 0}, {244, 0}},  // 33
 };
-static_assert(std::size(amplitudes) == std::size(combinations));
+static_assert(std::size(combinations) == 34 && std::size(amplitudes) == 34);
 
 // Mean declination of the extremes, 23.6961 - 0.013004 T degrees, in radians.
 constexpr double decl_c0 = 0.413574965;

@@ -49,6 +49,8 @@ constexpr eval_term node_terms[] = {
     {{4, 0, -1}, {82}},  // 18 4D - M
 };
 
+static_assert(std::size(node_terms) == 19);
+
 double node_time(double x) {
     const double T = skyvane::events_detail::cycle_polynomial(mean_node, x);
     polyarg(static_cast<double>(d_moon(T)), row_d, 4);

@@ -87,7 +87,7 @@ constexpr PhaseAmplitudes amplitudes[] = {
     {{547, 0, 547, 0}},  // 23
     {{0, 1095, 0, 1095}},  // 24
 };
-static_assert(std::size(amplitudes) == std::size(combinations));
+static_assert(std::size(combinations) == 25 && std::size(amplitudes) == 25);
 
 // Planetary arguments A1..A14: amplitude (unit 1e-12 Julian century) x
 // sin(phase + rate T), phase in rad, rate in rad per Julian century.
@@ -113,6 +113,7 @@ constexpr PlanetaryTerm planetary[] = {
     {958, 4.104244f, 550.7553f},  // 12
     {629, 5.775815f, 77.55226f},  // 13
 };
+static_assert(std::size(planetary) == 14);
 
 // Indexes of the combinations whose cosines form the quarter correction W.
 constexpr int comb_mp = 0, comb_m = 1, comb_2f = 3, comb_mp_minus_m = 4, comb_mp_plus_m = 5;

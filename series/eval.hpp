@@ -1,9 +1,12 @@
 // Integer-amplitude series over the multiple-angle tables.
 //
-// Each term's angle theta comes from its multipliers on rows 0..m-1 of
-// `ms`/`mc` as a complex product (as in __peval); the sums run in extended
-// precision, are multiplied once by `scale` and added to the outputs.
-// n = 0 leaves the outputs unchanged.
+// Each term's angle theta comes from its multipliers on rows 0..m-1 (m <= 12)
+// of `ms`/`mc` as a complex product (as in __peval). The integer amplitudes
+// are summed in extended precision, one accumulator per output; after the last
+// term each sum is multiplied once by `scale` (the amplitudes' unit) and added
+// to its output element. n <= 0 leaves the outputs unchanged.
+// Accuracy vs a term-by-term sum of amp * sin/cos of the summed angle in long
+// double: within 1e-17 of outputs of order 1 (test fixture).
 #pragma once
 
 #include "numeric/export.hpp"

@@ -1,6 +1,14 @@
 // Mean arguments of the Sun, the Moon and the planets as polynomials in t,
-// Julian centuries of dynamical time from J2000.0. Results in radians (e_sun
-// dimensionless), in extended precision, not reduced except l0_earth.
+// Julian centuries of dynamical time from J2000.0, evaluated by Horner's rule
+// in extended precision. Results in radians (e_sun dimensionless), not reduced
+// (M' is about 8331 rad at t = 1) except l0_earth, which lies in -pi..pi.
+// Sources: ELP-2000/82 (Chapront-Touze and Chapront 1983) for the lunar
+// arguments and the planetary mean longitudes; E as in Meeus, Astronomical
+// Algorithms, eq. 47.6, with more digits.
+// Accuracy vs ERFA's IERS 2003 fundamental arguments over +-1 century (a
+// different theory, so the differences are the theories'): 0.04" (M), 0.8"
+// (M', F, D), 0.12" (Omega), 1.1" (mean longitude, as F + Omega), 0.006" to
+// 0.95" (planets). A NaN t gives NaN.
 #pragma once
 
 #include "numeric/export.hpp"

@@ -42,7 +42,8 @@ TEST(Polyarg, FillsOnlyColumnsOneToKmax) {
 
 TEST(Polyarg, MultiplesMatchDirectSineAndCosine) {
     // The recurrence in extended precision keeps every multiple within a few
-    // units in the last place of the directly computed value (long double sin/cos).
+    // units of 2^-52 of sin kx and cos kx computed directly in long double
+    // (measured: 0.5 for k <= 5, 3.3 up to k = 63 for |x| < 9000).
     double worst_ulps = 0;
     for (double x : {0.0, 1e-9, 0.3, 1.0, 2.5, -2.0, 3.14159, 100.0, -8331.7}) {
         polyarg(x, 11, 63);
@@ -53,14 +54,12 @@ TEST(Polyarg, MultiplesMatchDirectSineAndCosine) {
             const double err = std::fmax(std::fabs(ms[11][k] - s), std::fabs(mc[11][k] - c)) / eps;
             worst_ulps = std::fmax(worst_ulps, err);
             if (k <= 5) {
-                EXPECT_NEAR(ms[11][k], s, 4 * eps) << "x " << x << " k " << k;
-                EXPECT_NEAR(mc[11][k], c, 4 * eps) << "x " << x << " k " << k;
+                EXPECT_NEAR(ms[11][k], s, eps) << "x " << x << " k " << k;
+                EXPECT_NEAR(mc[11][k], c, eps) << "x " << x << " k " << k;
             }
         }
     }
-    // Errors of x itself are multiplied by k; for the 63rd multiple a few tens
-    // of units of 2^-52 remain.
-    EXPECT_LT(worst_ulps, 64) << "largest error " << worst_ulps << " x 2^-52";
+    EXPECT_LT(worst_ulps, 4) << "largest error " << worst_ulps << " x 2^-52";
 }
 
 TEST(Polyarg2, ScalesColumnKByPowerK) {
@@ -106,3 +105,16 @@ TEST(Polyarg, NanArgumentFlowsIntoTheRow) {
 }
 
 }  // namespace
+
+#ifndef NDEBUG
+namespace {
+
+TEST(PolyargDeathTest, DebugBuildsRejectRowsAndMultiplesOutsideTheTables) {
+    EXPECT_DEATH(polyarg(0.1, 12, 3), "");
+    EXPECT_DEATH(polyarg(0.1, -1, 3), "");
+    EXPECT_DEATH(polyarg2(0.1, 1.0, 0, 64), "");
+    EXPECT_DEATH(turnarg(0, 12), "");
+}
+
+}  // namespace
+#endif
