@@ -8,7 +8,9 @@ struct transform_spec;
 extern "C" {
 
 // Position of spec->object from its theory at t less the light time to the
-// Earth (whose place stays that of t), in the theory's own frame (AU).
+// Earth (whose place stays that of t), in the theory's own frame (AU); a
+// theory of the equinox of date is carried from the equinox of the retarded
+// time to that of t.
 // Returns the geocentric distance (AU, extended precision). At precision 0
 // the correction is repeated until two distances agree to one light
 // millisecond (at most 32 rounds; a NaN distance ends it); otherwise one
