@@ -4,6 +4,7 @@
 
 #include "numeric/vectors.hpp"
 #include "reduce/date_context.hpp"
+#include "reduce/light_time_rounds.hpp"
 #include "reduce/precession.hpp"
 #include "series/position.hpp"
 
@@ -50,7 +51,7 @@ long double astrometric(const transform_spec *spec, double t, double out[3]) {
   long double d = geocentric_distance(sun, out);
   if (!(d > one_light_ms_au)) return d;
   retarded(object, of_date, ecl, t, static_cast<double>(t - d * light_cy_per_au), out);
-  if (precision != 0) return d;
+  if (precision != 0 || !skyvane::light_time_repeats()) return d;
   for (int round = 0; round < max_rounds; ++round) {
     const long double next = geocentric_distance(sun, out);
     if (!(std::fabs(next - d) > one_light_ms_au)) return next;

@@ -14,8 +14,8 @@ extern "C" {
 // Returns the geocentric distance (AU, extended precision). At precision 0
 // the correction is repeated until two distances agree to one light
 // millisecond (at most 32 rounds; a NaN distance ends it); otherwise one
-// step is made and the uncorrected distance returned. The context must hold
-// the date t.
+// step is made and the uncorrected distance returned (the Windows build
+// always makes one step). The context must hold the date t.
 // Source: Explanatory Supplement (1992), sec. 3.32.
 SKYVANE_API long double astrometric(const transform_spec *spec, double t, double out[3]);
 
