@@ -1,7 +1,6 @@
 #include "reduce/transform.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "numeric/constants.hpp"
 #include "numeric/vectors.hpp"
@@ -111,7 +110,7 @@ double *transform(const transform_spec *spec, const double in[3], double out[3])
   const date_context &c = *fun;
   const Frame src = decode(spec->source_frame), dst = decode(spec->target_frame);
   if (!in_contract(src) || !in_contract(dst)) {
-    out[0] = out[1] = out[2] = std::numeric_limits<double>::quiet_NaN();
+    out[0] = out[1] = out[2] = _qnan;
     return out;
   }
   const double t = c.fund[0];

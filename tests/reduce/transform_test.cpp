@@ -155,7 +155,7 @@ TEST_F(Transform, FrameCodesOutsideTheContractGiveNaN) {
     transform_spec s = spec(4, 0, target);
     double out[3];
     transform(&s, v, out);
-    for (double c : out) EXPECT_TRUE(std::isnan(c)) << std::hex << target;
+    for (double c : out) EXPECT_TRUE(std::isnan(c) && std::signbit(c)) << std::hex << target;
   }
 }
 
