@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "tests/events/lunar_test_support.hpp"
 
@@ -79,5 +80,36 @@ TEST(Moonapside, EveryCycleNumberFillsTheRecord) {
             << k;
     }
 }
+
+#if defined(SKYVANE_HAVE_ERFA)
+TEST(Moonapside, AgreesWithErfaMoonOver1964To2036) {
+    // Every 3rd month of k = -450..450: the extreme of ERFA's lunar distance.
+    // The extremes of the distance are flat (near perigee the distance changes
+    // by 1 km in about an hour), so small series errors move their instants
+    // by many minutes: measured largest differences 26 min (perigee), 4.5 min
+    // (apogee) and 12 km in distance (6378.14 km / sin parallax).
+    const auto distance = reference_distance_km;
+    double worst_perigee = 0, worst_apogee = 0, worst_km = 0;
+    for (int k = -450; k <= 450; k += 3) {
+        moonapside_rec r;
+        moonapside(k, &r);
+        const double perigee = refine_extreme(distance, jde(r.perigee_time), -1);
+        const double apogee = refine_extreme(distance, jde(r.apogee_time), +1);
+        worst_perigee = std::fmax(worst_perigee, std::fabs(perigee - jde(r.perigee_time)));
+        worst_apogee = std::fmax(worst_apogee, std::fabs(apogee - jde(r.apogee_time)));
+        EXPECT_NEAR(jde(r.perigee_time), perigee, 32 * minute) << k;
+        EXPECT_NEAR(jde(r.apogee_time), apogee, 6 * minute) << k;
+        const double perigee_km = 6378.14 / std::sin(r.perigee_parallax);
+        const double apogee_km = 6378.14 / std::sin(r.apogee_parallax);
+        EXPECT_NEAR(perigee_km, distance(perigee), 15) << k;
+        EXPECT_NEAR(apogee_km, distance(apogee), 15) << k;
+        worst_km = std::fmax(worst_km, std::fmax(std::fabs(perigee_km - distance(perigee)),
+                                                 std::fabs(apogee_km - distance(apogee))));
+    }
+    std::printf("moonapside: largest differences from ERFA: perigee %.1f min, apogee %.1f min, "
+                "%.1f km\n",
+                worst_perigee / minute, worst_apogee / minute, worst_km);
+}
+#endif
 
 }  // namespace

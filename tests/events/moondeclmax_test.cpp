@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "tests/events/lunar_test_support.hpp"
 
@@ -65,5 +66,36 @@ TEST(Moondeclmax, EveryCycleNumberFillsTheRecord) {
             << k;
     }
 }
+
+#if defined(SKYVANE_HAVE_ERFA)
+TEST(Moondeclmax, AgreesWithErfaMoonOver1964To2036) {
+    // Every 3rd month of k = -480..480: the extremes of ERFA's declination
+    // (true equator of date). The extreme is flat, so its instant is loosely
+    // defined; measured largest differences 22 min and 60" (RMS 18", the same
+    // for north and south).
+    double worst_min = 0, worst_arcsec = 0;
+    for (int k = -480; k <= 480; k += 3) {
+        moondeclmax_rec r;
+        moondeclmax(k, &r);
+        // One equator of date per month: its motion over a day moves the
+        // declination by less than 0.2".
+        double npb[3][3];
+        eraPnm06a(2400000.5, jde(r.north_time) - 2400000.5, npb);
+        const auto decl = [&npb](double jd) { return reference_decl(jd, npb); };
+        const double north = refine_extreme(decl, jde(r.north_time), +1);
+        const double south = refine_extreme(decl, jde(r.south_time), -1);
+        EXPECT_NEAR(jde(r.north_time), north, 30 * minute) << k;
+        EXPECT_NEAR(jde(r.south_time), south, 30 * minute) << k;
+        EXPECT_NEAR(r.north_decl, decl(north), 80 * arcsec) << k;
+        EXPECT_NEAR(r.south_decl, decl(south), 80 * arcsec) << k;
+        worst_min = std::fmax(worst_min, std::fmax(std::fabs(north - jde(r.north_time)),
+                                                   std::fabs(south - jde(r.south_time))) / minute);
+        worst_arcsec = std::fmax(worst_arcsec, std::fmax(std::fabs(r.north_decl - decl(north)),
+                                                         std::fabs(r.south_decl - decl(south))) / arcsec);
+    }
+    std::printf("moondeclmax: largest differences from ERFA %.1f min, %.1f\"\n", worst_min,
+                worst_arcsec);
+}
+#endif
 
 }  // namespace

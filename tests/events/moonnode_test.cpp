@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "tests/events/lunar_test_support.hpp"
 
@@ -58,5 +59,25 @@ TEST(Moonnode, EveryCycleNumberFillsTheRecord) {
             << k;
     }
 }
+
+#if defined(SKYVANE_HAVE_ERFA)
+TEST(Moonnode, AgreesWithErfaMoonOver1964To2036) {
+    // Every 3rd month of k = -450..450: where ERFA's Moon crosses the ecliptic
+    // of date. The Moon's latitude changes by only 0.05" per second, so the
+    // reference's own latitude error weighs in; measured largest difference 136 s.
+    double worst = 0;
+    const auto latitude = [](double jd) { return reference_ecliptic(jd).moon_lat; };
+    for (int k = -450; k <= 450; k += 3) {
+        moonnode_rec r;
+        moonnode(k, &r);
+        for (double t : {r.ascending_time, r.descending_time}) {
+            const double ref = refine_root(latitude, jde(t));
+            worst = std::fmax(worst, std::fabs(ref - jde(t)));
+            EXPECT_NEAR(jde(t), ref, 3 * minute) << "month " << k;
+        }
+    }
+    std::printf("moonnode: largest difference from ERFA %.1f s\n", worst / second);
+}
+#endif
 
 }  // namespace

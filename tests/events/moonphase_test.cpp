@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "tests/events/lunar_test_support.hpp"
 
@@ -91,5 +92,32 @@ TEST(Moonphase, EveryCycleNumberFillsTheRecord) {
             << k;
     }
 }
+
+#if defined(SKYVANE_HAVE_ERFA)
+TEST(Moonphase, AgreesWithErfaMoonAndSunOver1964To2036) {
+    // Every 3rd lunation of k = -450..450: the instant where the Moon's
+    // longitude less the Sun's apparent longitude is 0, 90, 180, 270 degrees,
+    // from ERFA's Moon and Earth. Both are abridged series good to some
+    // seconds of arc (a second of arc is 2 s of time here); measured largest
+    // difference 30 s.
+    double worst = 0;
+    for (int k = -450; k <= 450; k += 3) {
+        moonphase_rec r;
+        moonphase(k, &r);
+        for (int i = 0; i < 4; ++i) {
+            const auto elongation = [i](double jd) {
+                const ReferenceEcliptic m = reference_ecliptic(jd);
+                return std::remainder(m.moon_lon - m.sun_lon - i * (3.141592653589793 / 2),
+                                      2 * 3.141592653589793);
+            };
+            const double ours = jde(phase_of(r, i));
+            const double ref = refine_root(elongation, ours);
+            worst = std::fmax(worst, std::fabs(ref - ours));
+            EXPECT_NEAR(ours, ref, 1 * minute) << "lunation " << k << " phase " << i;
+        }
+    }
+    std::printf("moonphase: largest difference from ERFA %.1f s\n", worst / second);
+}
+#endif
 
 }  // namespace
