@@ -5,9 +5,10 @@
 // _<planet>(t, out): the same corrected into FK5 by __vsop_fk5: out = {x, y, z}
 // in AU, heliocentric, FK5 ecliptic and equinox of date; returns out.
 // t: Julian centuries TT from J2000.0; the series run on tau = t / 10.
-// Every published term (terms of zero amplitude aside); against the authors'
-// check file vsop87.chk within 1e-10 rad and 1e-10 AU over 1000-2000 (Mercury
-// 2e-10 before 1800). Each call overwrites rows 0..7 of ms/mc.
+// Every published term (terms of zero amplitude aside). Against the authors'
+// check file vsop87.chk (all 80 version D records, 1099-2000): largest
+// difference 6.6e-11 rad or AU. The theory itself is good to about 1" over
+// millennia against DE200. Each call overwrites rows 0..7 of ms/mc.
 // Source: Bretagnon & Francou, A&A 202, 309 (1988), data set VI/81.
 #pragma once
 

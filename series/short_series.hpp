@@ -8,8 +8,9 @@
 // _<planet>3(t, out): the same as rectangular {x, y, z} in AU; returns out.
 // __sun3, _sun3: the geocentric Sun from __earth3 and _earth3 ({R, L + pi, -B}
 // and the negated vector).
-// t: Julian centuries TT from J2000.0. Within 1.5e-3 AU in R and 1e-3 rad in L
-// and B of the complete series over 1900-2100.
+// t: Julian centuries TT from J2000.0. Against the complete series over
+// 1800-2200: largest difference 1.1e-3 AU in R (Saturn), 7.4e-4 rad in L and
+// 3.3e-4 rad in B.
 // Source: Bretagnon & Francou, A&A 202, 309 (1988), data set VI/81.
 #pragma once
 

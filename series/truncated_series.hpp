@@ -7,9 +7,10 @@
 // and equinox of date in the frame of VSOP87 (no FK5 correction), L not
 // reduced to one turn; returns out.
 // _<planet>2(t, out): the same as rectangular {x, y, z} in AU; returns out.
-// t: Julian centuries TT from J2000.0. Within 2e-5 rad in L and B and 2e-5 AU
-// in R of the complete series over 1900-2100. Each call overwrites the rows of
-// ms/mc its theory uses (0..3 or 0..4).
+// t: Julian centuries TT from J2000.0. Against the complete series over
+// 1800-2200: largest difference 1.8e-5 AU in R (Saturn), 1.3e-5 rad in L and
+// 1.0e-5 rad in B (Mercury). Each call overwrites the rows of ms/mc its theory
+// uses (0..3 or 0..4).
 // Source: Bretagnon & Francou, A&A 202, 309 (1988), data set VI/81.
 #pragma once
 

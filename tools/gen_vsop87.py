@@ -37,6 +37,7 @@ import os
 import sys
 from fractions import Fraction
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import vsop87_files as vf  # noqa: E402
 
@@ -565,10 +566,11 @@ SHORT_RULE = [
     "Rule: the listed terms of the complete series (argument in the orientation of",
     "the complete series, first non-zero multiplier positive), a = cos_amp and",
     "b = sin_amp of the same coordinate, power and combination, rounded to 11",
-    "decimals (Mercury .. Mars) or 12 (Jupiter .. Neptune); three stored values",
-    "one unit off that rounding and the Earth's L rate 6283.3196674749 as listed",
-    "in the generator. Each argument is an integer combination of the base",
-    "arguments (multipliers k per base).",
+    "decimals (Mercury .. Mars) or 12 (Jupiter .. Neptune), except the Earth's R",
+    "term of power 1 in E (a = 0.000460399, b = -0.00092158349, one unit off the",
+    "rounding) and the Earth's L rate 6283.3196674749. Polynomials: the complete",
+    "series' leading coefficients. Each argument is an integer combination of the",
+    "base arguments (multiples k per base).",
 ]
 
 
