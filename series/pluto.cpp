@@ -40,7 +40,7 @@ constexpr long double x_margin = 1e-12L;
 // Range: x = (JD - 2415032.5) / 73060 in [-1, 1], 1700 January 1.0 to 2100
 // January 24.0; outside it the secular cubics diverge (18.6 AU in 1600) and
 // the result is NaN. Accuracy: 5e-7 AU against DE200 (authors); the authors'
-// test values are met to 1e-13 AU.
+// test values are met to 4e-14 AU.
 // Source: Chapront & Francou, PLUTO95 (Chapront 1995, A&AS 109, 181).
 double *_pluto(double t, double out[3]) {
     const long double x = 0.4999315630988229L * t + 0.49976047084588004L;
