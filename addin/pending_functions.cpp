@@ -7,27 +7,13 @@
 
 extern "C" {
 
-SKYVANE_HOST void EP_apside(double *result, const double *) { *result = _qnan; }
-
 SKYVANE_HOST void EP_besseldn(double *result, const double *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_date2(double *result, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_datime(char *result, const double *, const char *) { host_copy(result, ""); }
-
-SKYVANE_HOST void EP_dms(char *result, const double *, const double *, const char *) { host_copy(result, ""); }
-
-SKYVANE_HOST void EP_easter(double *result, const double *) { *result = _qnan; }
 
 SKYVANE_HOST void EP_eclipse(double *result, const double *, const char *, const char *, const char *) {
   *result = _qnan;
 }
 
 SKYVANE_HOST void EP_ecltype(char *result, const double *) { host_copy(result, ""); }
-
-SKYVANE_HOST void EP_hms(char *result, const double *, const double *, const char *) { host_copy(result, ""); }
-
-SKYVANE_HOST void EP_lunation(double *result, const double *) { *result = _qnan; }
 
 SKYVANE_HOST void EP_moonapside(double *result, const double *, const char *, const char *) { *result = _qnan; }
 
@@ -37,8 +23,6 @@ SKYVANE_HOST void EP_moonnode(double *result, const double *, const char *, cons
 
 SKYVANE_HOST void EP_moonphase(double *result, const double *, const char *, const char *) { *result = _qnan; }
 
-SKYVANE_HOST void EP_node(double *result, const double *) { *result = _qnan; }
-
 SKYVANE_HOST void EP_physical(double *result, const double *, const char *, const char *) { *result = _qnan; }
 
 SKYVANE_HOST void EP_rotation(double *result, const double *, const char *, const char *, const char *,
@@ -47,10 +31,6 @@ SKYVANE_HOST void EP_rotation(double *result, const double *, const char *, cons
 }
 
 SKYVANE_HOST void EP_season(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_timezone(char *result, const char *) { host_copy(result, ""); }
-
-SKYVANE_HOST void EP_tropic(double *result, const double *) { *result = _qnan; }
 
 SKYVANE_HOST void EP_visible(double *result, const double *, const char *, const char *, const char *,
                              const double *, const double *) {

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "addin/failure.hpp"
+#include "addin/host_interface.hpp"
 #include "addin/keyword.hpp"
 #include "numeric/constants.hpp"
 #include "timecal/system_time.hpp"
@@ -24,7 +25,7 @@ constexpr int max_name_chars = 8;
 
 // The zone of the last start-up. Its name is copied out of the runtime's
 // storage; before the first start-up it is the library's initial zone.
-char init_tname[32] = "UT";
+char init_tname[host_text_size] = "UT";
 double init_tzone = 0;
 // The runtime's standard offset at the last start-up, centuries west.
 double system_tzone = 0;

@@ -142,6 +142,23 @@ TEST(ZoneText, StartupRestoresTheSystemZoneButKeepsTheDeltaTOverride) {
   });
 }
 
+TEST(ZoneText, AZoneNameBeyond255CharactersArrivesCut) {
+  if (!zone_function_built()) GTEST_SKIP() << "EP_timezone is not built yet";
+  // The host copy hands over the first 255 characters and a zero byte.
+  in_fresh_process([] {
+    const std::string long_name(300, 'Z');
+    set_environment(("<" + long_name + ">5").c_str(), "C");
+    test_host host;
+    host.start();
+    for (const char *text : {"", "actual", "system"}) {
+      SCOPED_TRACE(text);
+      const host_buffer b = host.text_buffer("EP_timezone", {text});
+      EXPECT_EQ(std::string(b.data(), 255), long_name.substr(0, 255));
+      EXPECT_EQ(b[255], 0);
+    }
+  });
+}
+
 TEST(ZoneText, HoursUseTheDecimalSeparatorOfTheStartupLocale) {
   if (!zone_function_built()) GTEST_SKIP() << "EP_timezone is not built yet";
   // A German locale built for this test only (localedef from the system's
