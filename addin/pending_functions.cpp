@@ -25,11 +25,6 @@ SKYVANE_HOST void EP_moonphase(double *result, const double *, const char *, con
 
 SKYVANE_HOST void EP_physical(double *result, const double *, const char *, const char *) { *result = _qnan; }
 
-SKYVANE_HOST void EP_position(double *result, const double *, const char *, const char *, const char *,
-                              const char *, const char *, const char *, const double *, const double *) {
-  *result = _qnan;
-}
-
 SKYVANE_HOST void EP_rotation(double *result, const double *, const char *, const char *, const char *,
                               const double *, const double *) {
   *result = _qnan;
