@@ -7,8 +7,6 @@
 
 extern "C" {
 
-SKYVANE_HOST void EP_besseldn(double *result, const double *, const char *) { *result = _qnan; }
-
 SKYVANE_HOST void EP_eclipse(double *result, const double *, const char *, const char *, const char *) {
   *result = _qnan;
 }
@@ -22,13 +20,6 @@ SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *, const char *, c
 SKYVANE_HOST void EP_moonnode(double *result, const double *, const char *, const char *) { *result = _qnan; }
 
 SKYVANE_HOST void EP_moonphase(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_physical(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_rotation(double *result, const double *, const char *, const char *, const char *,
-                              const double *, const double *) {
-  *result = _qnan;
-}
 
 SKYVANE_HOST void EP_season(double *result, const double *, const char *, const char *) { *result = _qnan; }
 
