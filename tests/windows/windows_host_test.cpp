@@ -5,6 +5,8 @@
 // Usage: skyvane_windows_tests LINUX_RECORD (the record that the Linux
 // build's HostCases test writes to SKYVANE_HOST_CASES_OUT). Exit status 0
 // when every check passes.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cmath>
@@ -40,7 +42,25 @@ void shared_cases_match_the_linux_build(test_host &host, const char *path) {
   const std::vector<host_result> expected = read_results(in);
   if (!windows_check(!expected.empty(), std::string("no Linux record in ") + path)) return;
 
+  // The sequence raises math errors (the Linux build reports the first on
+  // the standard error stream); the Windows build installs no hook and so
+  // writes nothing there.
+  char capture[MAX_PATH], directory[MAX_PATH];
+  GetTempPathA(sizeof directory, directory);
+  GetTempFileNameA(directory, "sky", 0, capture);
+  std::fflush(stderr);
+  const int saved = _dup(2);
+  const int file = _open(capture, _O_WRONLY | _O_TRUNC | _O_BINARY);
+  _dup2(file, 2);
   const std::vector<host_result> got = record_host_cases(host);
+  std::fflush(stderr);
+  _dup2(saved, 2);
+  _close(saved);
+  const long written = _lseek(file, 0, SEEK_END);
+  _close(file);
+  DeleteFileA(capture);
+  windows_check(written == 0, "the add-in wrote " + std::to_string(written) + " bytes to the standard error stream");
+
   for (const std::string &m : compare_results(expected, got)) windows_test_failure(m);
 
   // How far the light-time cases actually differ, for the record.
