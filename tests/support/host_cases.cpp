@@ -72,6 +72,15 @@ host_result text_result(std::string key, std::string text, agreement agree = agr
   return r;
 }
 
+// A result as a message shows it: a text quoted, a number in decimal.
+std::string shown(const host_result &r) {
+  if (!r.is_text) return number_text(r.number);
+  std::string s = "\"";
+  s += escaped(r.text);
+  s += '"';
+  return s;
+}
+
 std::string bits_text(double x) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
@@ -287,8 +296,7 @@ std::vector<std::string> compare_results(const std::vector<host_result> &expecte
     }
     const host_result &e = *it->second;
     if (r.agree == agreement::zone_name) continue;
-    const std::string what = r.key + ": expected " + (e.is_text ? "\"" + escaped(e.text) + "\"" : number_text(e.number)) +
-                             ", got " + (r.is_text ? "\"" + escaped(r.text) + "\"" : number_text(r.number));
+    const std::string what = r.key + ": expected " + shown(e) + ", got " + shown(r);
     if (e.is_text != r.is_text) {
       messages.push_back(what + " (kind)");
       continue;
