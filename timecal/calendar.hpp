@@ -1,0 +1,34 @@
+// Julian day and calendar date (Meeus, Astronomical Algorithms, ch. 7).
+#pragma once
+
+#include <cstdint>
+
+#include "numeric/export.hpp"
+
+extern "C" {
+
+// Calendar date: astronomical year (0 is 1 BC), month 1..12, day of the month
+// with the time of day as its fraction (1.5 is the 1st at 12h).
+struct date_rec {
+  int32_t year;
+  int32_t month;
+  double day;
+};
+
+// The last date of the Julian calendar as YYYYMMDD (15821004): jd applies the
+// Gregorian rules to dates after it, easter to years after its year.
+SKYVANE_API extern const int32_t calref;
+// Julian day number of that day (2299160): caldate and yearfrac apply the
+// Gregorian rules to day numbers after it.
+SKYVANE_API extern const int32_t jdcalref;
+
+// The Julian day of *d, the day's fraction included (Julian calendar up to
+// calref, Gregorian after it, decided by the date without the time of day).
+// A month outside 1..12 or |year| > 214748 gives NaN.
+SKYVANE_API long double jd(const date_rec *d);
+// The calendar date of the Julian day jd into *out (Julian calendar up to
+// jdcalref, Gregorian after it). A NaN or a day beyond the integer range of
+// the algorithm (about +-1e8 days) gives year and month 0 and a NaN day.
+SKYVANE_API void caldate(double jd, date_rec *out);
+
+}

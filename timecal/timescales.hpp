@@ -1,0 +1,28 @@
+// Delta T, the start of the day, the fraction of the year and the periodic
+// difference between TDB and TT. Times are Julian centuries from J2000.0.
+#pragma once
+
+#include "numeric/export.hpp"
+
+extern "C" {
+
+// Delta T override in Julian centuries; 0 selects the built-in model.
+SKYVANE_API extern double deltat;
+
+// Delta T = TT - UT in Julian centuries for the dynamical time t: deltat when
+// it is not 0, else 102.3 + 123.5 t + 32.5 t^2 s before 1800, the Schmadel and
+// Zech polynomial from 1800 to 1987 and 66 + 83 t s from 1988 on.
+SKYVANE_API long double dt(double t);
+// t of 0h of the day that contains t.
+SKYVANE_API long double daybeg(double t);
+// 100 t + 1999.5 - Y with Y the calendar year of the day containing t: Julian
+// years from the middle of the calendar year (-0.5 at its start, +0.5 at its
+// end). NaN for NaN or a t beyond about +-2.9e5 years.
+SKYVANE_API long double yearfrac(double t);
+// Barycentric dynamical time of the terrestrial time t:
+// t + 0.001658 s sin g + 0.000028 s sin 2g, g the Sun's mean anomaly.
+SKYVANE_API long double tdb(double t);
+// Terrestrial time of the barycentric time t, the inverse of tdb to first order.
+SKYVANE_API long double tdt(double t);
+
+}
