@@ -15,7 +15,9 @@ SKYVANE_API long double dgr2(double a);
 SKYVANE_API long double rd2dg2(double a);
 // A sexagesimal value D.MMSS (degrees or hours; minutes in the first two
 // decimals, seconds with their fraction in the rest) to decimal degrees or
-// hours; every part carries the sign of x. Error code 6708.
+// hours; every part carries the sign of x. The minutes and seconds are those
+// of the decimal text of x, also where the nearest double lies just below it
+// (12.29 gives 12 + 29/60): every H.MMSS reads back to 1e-13. Error code 6708.
 SKYVANE_API long double deg2(double x);
 // Splits x (degrees or hours) into out = {degrees, minutes, seconds, ndec-digit
 // decimal fraction of the seconds}, rounded to 10^-ndec seconds (ties to

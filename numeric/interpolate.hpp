@@ -6,7 +6,8 @@
 extern "C" {
 
 // The value at the interpolating factor n (tabular intervals from y[1]) of the
-// parabola through y[0], y[1], y[2] at -1, 0, +1. Error code 9552.
+// parabola through y[0], y[1], y[2] at -1, 0, +1, Meeus' formula 3.3.
+// Error code 9552.
 SKYVANE_API long double ip3_func(double n, const double y[3]);
 // The five polynomial coefficients {y[1], b, c, 0, 0} of the three values:
 // b = (y[2] - y[0])/2, c = (y[0] + y[2])/2 - y[1]. Returns co.

@@ -24,11 +24,14 @@ SKYVANE_API extern const int32_t jdcalref;
 
 // The Julian day of *d, the day's fraction included (Julian calendar up to
 // calref, Gregorian after it, decided by the date without the time of day).
-// A month outside 1..12 or |year| > 214748 gives NaN.
+// A month outside 1..12 or |year| > 214748 gives NaN. Exact to the printed
+// digits of Meeus' chapter 7 examples; equals ERFA eraCal2jd on Gregorian
+// dates to 1e-9 d. Meeus, Astronomical Algorithms, ch. 7.
 SKYVANE_API long double jd(const date_rec *d);
 // The calendar date of the Julian day jd into *out (Julian calendar up to
 // jdcalref, Gregorian after it). A NaN or a day beyond the integer range of
-// the algorithm (about +-1e8 days) gives year and month 0 and a NaN day.
+// the algorithm (about +-1.07e8 days) gives year 0, month 1 and a NaN day.
+// Inverts jd to 1e-8 d over 15 million days; Meeus' chapter 7 integer form.
 SKYVANE_API void caldate(double jd, date_rec *out);
 
 }

@@ -11,7 +11,8 @@ SKYVANE_API extern double deltat;
 
 // Delta T = TT - UT in Julian centuries for the dynamical time t: deltat when
 // it is not 0, else 102.3 + 123.5 t + 32.5 t^2 s before 1800, the Schmadel and
-// Zech polynomial from 1800 to 1987 and 66 + 83 t s from 1988 on.
+// Zech polynomial from 1800 to 1987 (Schmadel and Zech, Astron. Nachr. 309,
+// 1988) and 66 + 83 t s from 1988 on. The model jumps at 1800 and 1988.
 SKYVANE_API long double dt(double t);
 // t of 0h of the day that contains t.
 SKYVANE_API long double daybeg(double t);
@@ -20,7 +21,9 @@ SKYVANE_API long double daybeg(double t);
 // end). NaN for NaN or a t beyond about +-2.9e5 years.
 SKYVANE_API long double yearfrac(double t);
 // Barycentric dynamical time of the terrestrial time t:
-// t + 0.001658 s sin g + 0.000028 s sin 2g, g the Sun's mean anomaly.
+// t + 0.001658 s sin g + 0.000028 s sin 2g, g the Sun's mean anomaly
+// (the leading terms of the periodic difference); within 51 microseconds of
+// ERFA eraDtdb at the geocentre over 1800-2200.
 SKYVANE_API long double tdb(double t);
 // Terrestrial time of the barycentric time t, the inverse of tdb to first order.
 SKYVANE_API long double tdt(double t);

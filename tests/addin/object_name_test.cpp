@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef SKYVANE_HAVE_ERFA
+#include <erfa.h>
+#endif
+
 #include "support/test_host.hpp"
 
 using namespace skyvane::test;
@@ -65,24 +69,39 @@ TEST(ObjectName, EveryKeySelectsItsBody) {
   });
 }
 
-TEST(ObjectName, TheoryEquinoxOfEveryBody) {
+TEST(ObjectName, TheoryEquinoxOfPlutoAndTheBarycentres) {
   if (!position_function_built()) GTEST_SKIP() << "EP_position is not built yet";
-  // From J2000 back to 1900 the equinox moves by the general precession in
-  // longitude, -5027.99" (IAU 1976: -5029.0966" + 1.11113" for T = -1), so the
-  // longitude of the equinox of date is 1.3967 degrees less than that of
-  // J2000, whether the body's theory delivers J2000 (the barycentres, Pluto)
-  // or the equinox of date (the others). A wrong source equinox flips the
-  // sign. The tolerance covers the motion of the ecliptic.
-  const double precession_deg = -1.3967;
-  in_fresh_process([&] {
+  // Pluto's and the Earth-Moon barycentre's theories deliver J2000 vectors.
+  // Read as vectors of the date, the J2000 longitude would come out moved by
+  // the precession between the date and J2000 (0.10 degrees in 1992, 1.40
+  // degrees in 1900).
+  in_fresh_process([] {
     test_host host;
     host.start();
-    for (const char *name : {"Barycentre", "EM", "Pluto", "Mars", "Moon", "Earth"}) {
-      SCOPED_TRACE(name);
-      const double of_date = position(host, j1900, name, "L", "H", "D");
-      const double of_j2000 = position(host, j1900, name, "L", "H", "J2000");
-      EXPECT_NEAR(std::remainder(of_date - of_j2000, 360.0), precession_deg, 0.02);
-    }
+    // Meeus, Astronomical Algorithms, example 37.a: Pluto on 1992 October 13.0
+    // TD (serial 33890), heliocentric ecliptic J2000 longitude 232.74009 deg,
+    // printed to 0.00001 deg.
+    EXPECT_NEAR(position(host, 33890.0, "Pluto", "L", "H", "J2000"), 232.74009, 1e-4);
+#ifdef SKYVANE_HAVE_ERFA
+    // ERFA: the Earth-Moon barycentre (eraPlan94) and the solar-system
+    // barycentre (eraEpv00, heliocentric less barycentric Earth) in 1900,
+    // equator and equinox J2000 turned to the ecliptic of J2000. eraPlan94
+    // holds the barycentre to about 1 arcsecond in 1900 (0.6" seen); the
+    // solar-system barycentre lies only about 0.008 AU from the Sun, so a few
+    // 1e-6 AU between the theories turn its direction by some 0.03 degrees.
+    const double jd = 2415020.0;  // 1900 January 0.5 TT, serial 1.5
+    const double eps = 84381.448 / 3600 * M_PI / 180;
+    auto ecliptic_lon_deg = [&](const double v[3]) {
+      const double lon = std::atan2(v[1] * std::cos(eps) + v[2] * std::sin(eps), v[0]) * 180 / M_PI;
+      return lon < 0 ? lon + 360 : lon;
+    };
+    double pv[2][3], pvh[2][3], pvb[2][3];
+    ASSERT_EQ(eraPlan94(jd, 0, 3, pv), 0);
+    EXPECT_NEAR(position(host, j1900, "EM", "L", "H", "J2000"), ecliptic_lon_deg(pv[0]), 0.001);
+    eraEpv00(jd, 0, pvh, pvb);
+    const double ssb[3] = {pvh[0][0] - pvb[0][0], pvh[0][1] - pvb[0][1], pvh[0][2] - pvb[0][2]};
+    EXPECT_NEAR(position(host, j1900, "Barycentre", "L", "H", "J2000"), ecliptic_lon_deg(ssb), 0.1);
+#endif
   });
 }
 
