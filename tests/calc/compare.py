@@ -5,8 +5,8 @@ the host drives it).
 
     compare.py --build DIR --lang en|de SHEET.csv|SHEET.tsv
 
-Formulas take literal arguments only: numbers (decimal comma in German sheets)
-and quoted texts. A cell passes when LibreOffice shows what the direct call gives:
+Formulas are add-in calls whose arguments are numbers, quoted texts or further
+add-in calls. A cell passes when LibreOffice shows what the direct call gives:
 the same text, or the same number to 15 significant digits (LibreOffice's CSV
 output), or #NUM! where the direct call gives NaN. Exit status 1 on any mismatch.
 """
@@ -64,32 +64,69 @@ class AddIn:
         return result.value.decode("latin-1")
 
 
-FORMULA = re.compile(r"^=([A-Z0-9]+)\((.*)\)$", re.S)
+def evaluate(formula, addin, decimal_comma):
+    """Evaluates a formula of add-in calls with literal or nested arguments."""
+    text, pos = formula[1:], 0
 
+    def skip():
+        nonlocal pos
+        while pos < len(text) and text[pos] == " ":
+            pos += 1
 
-def parse_args(text, decimal_comma):
-    args, i = [], 0
-    while i < len(text):
-        if text[i] == '"':
-            j, s = i + 1, ""
+    def expression():
+        nonlocal pos
+        value = primary()
+        skip()
+        while pos < len(text) and text[pos] in "+-":
+            sign = 1 if text[pos] == "+" else -1
+            pos += 1
+            value = value + sign * primary()
+            skip()
+        return value
+
+    def primary():
+        nonlocal pos
+        skip()
+        if text[pos] == '"':
+            pos += 1
+            s = ""
             while True:
-                if text[j] == '"' and text[j + 1 : j + 2] == '"':
-                    s, j = s + '"', j + 2
-                elif text[j] == '"':
-                    break
+                if text[pos] == '"' and text[pos + 1 : pos + 2] == '"':
+                    s, pos = s + '"', pos + 2
+                elif text[pos] == '"':
+                    pos += 1
+                    return s
                 else:
-                    s, j = s + text[j], j + 1
-            args.append(s)
-            i = j + 1
-        else:
-            j = text.find(";", i)
-            j = len(text) if j < 0 else j
-            number = text[i:j].strip()
-            args.append(float(number.replace(",", ".") if decimal_comma else number))
-            i = j
-        if i < len(text) and text[i] == ";":
-            i += 1
-    return args
+                    s, pos = s + text[pos], pos + 1
+        m = re.compile(r"[A-Z][A-Z0-9]*\(").match(text, pos)
+        if m:
+            pos = m.end()
+            args = []
+            skip()
+            if text[pos] != ")":
+                while True:
+                    args.append(expression())
+                    skip()
+                    if text[pos] == ";":
+                        pos += 1
+                        continue
+                    break
+            if text[pos] != ")":
+                raise ValueError(f"cannot read {formula!r}")
+            pos += 1
+            return addin.call(m.group(0)[:-1], args)
+        m = re.compile(r"-?[0-9.,]+(?:[eE][-+]?[0-9]+)?").match(text, pos)
+        if not m:
+            raise ValueError(f"cannot read {formula!r}")
+        pos = m.end()
+        number = m.group(0)
+        return float(number.replace(",", ".") if decimal_comma else number)
+
+    value = expression()
+    skip()
+    if pos != len(text):
+        raise ValueError(f"cannot read {formula!r}")
+    return value
 
 
 def same(shown, direct):
@@ -123,12 +160,11 @@ def main():
     cells = failures = 0
     for r, row in enumerate(formulas):
         for c, cell in enumerate(row):
-            m = FORMULA.match(cell)
-            if not m:
+            if not cell.startswith("="):
                 continue
             cells += 1
             got = shown[r][c] if r < len(shown) and c < len(shown[r]) else "<missing>"
-            direct = addin.call(m.group(1), parse_args(m.group(2), german))
+            direct = evaluate(cell, addin, False)
             if not same(got, direct):
                 failures += 1
                 print(f"MISMATCH {opts.sheet}:{r + 1}:{c + 1} {cell}: LibreOffice {got!r}, direct {direct!r}")
