@@ -1,0 +1,40 @@
+#include <cctype>
+#include <cstdlib>
+
+#include "addin/date_functions.hpp"
+#include "addin/serial_day.hpp"
+#include "numeric/constants.hpp"
+#include "timecal/tscan.hpp"
+
+namespace {
+
+bool blank(const char *text) {
+  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+  return *text == '\0';
+}
+
+}  // namespace
+
+extern "C" {
+
+SKYVANE_HOST void EP_date2(double *result, const char *date) {
+  char *end = nullptr;
+  const double number = std::strtod(date, &end);
+  if (*end == '\0') {
+    *result = number;
+    return;
+  }
+  if (blank(date)) {
+    *result = 0;
+    return;
+  }
+  double t = 0;
+  if (*_tscan(&t, date) != '\0') {
+    *result = _qnan;
+    return;
+  }
+  const double serial = static_cast<double>(t * 36525.0L + serial_j2000);
+  *result = serial_in_range(serial) ? serial : _qnan;
+}
+
+}

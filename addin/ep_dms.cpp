@@ -1,0 +1,40 @@
+#include <cmath>
+
+#include "addin/date_functions.hpp"
+#include "addin/host_interface.hpp"
+#include "numeric/angles.hpp"
+#include "timecal/aprint.hpp"
+
+namespace {
+
+// Degree sign, apostrophe and double quote (ISO 8859-1).
+constexpr char degree_units[] = "\xB0'\"";
+constexpr char hour_units[] = "hms";
+
+// The number of decimals of the seconds: the argument truncated toward zero,
+// taken within 0..9 (NaN gives 0). The comparisons are quiet, so a NaN
+// leaves no exception flag for a later status test.
+int decimals(double digits) {
+  if (!std::isgreater(digits, 0.0)) return 0;
+  return std::isgreaterequal(digits, 9.0) ? 9 : static_cast<int>(digits);
+}
+
+// The given unit text when it has three characters or more, else the built-in one.
+const char *units_or(const char *units, const char *builtin) {
+  return units[0] != '\0' && units[1] != '\0' && units[2] != '\0' ? units : builtin;
+}
+
+}  // namespace
+
+extern "C" {
+
+SKYVANE_HOST void EP_dms(char *result, const double *value, const double *digits, const char *units) {
+  host_copy(result, aprint(*value, units_or(units, degree_units), decimals(*digits), 0));
+}
+
+SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits, const char *units) {
+  const double hours = static_cast<double>(dgr2(*value) * 0.06666666666666667);
+  host_copy(result, aprint(hours, units_or(units, hour_units), decimals(*digits), 0));
+}
+
+}

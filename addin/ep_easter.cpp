@@ -1,0 +1,23 @@
+#include <cmath>
+#include <cstdint>
+
+#include "addin/date_functions.hpp"
+#include "numeric/constants.hpp"
+#include "timecal/calendar.hpp"
+#include "timecal/easter.hpp"
+
+extern "C" {
+
+SKYVANE_HOST void EP_easter(double *result, const double *year) {
+  // The calendar works on years whose 10000-fold fits 32 bits; NaN fails too
+  // (quietly: no exception flag is left for a later status test).
+  if (!std::isless(std::fabs(*year), 214749.0)) {
+    *result = _qnan;
+    return;
+  }
+  date_rec d{static_cast<int32_t>(std::trunc(*year)), 0, 0.0};
+  easter(&d);
+  *result = static_cast<double>(jd(&d) - 2415018.5L);
+}
+
+}

@@ -1,0 +1,13 @@
+#include "addin/date_functions.hpp"
+#include "addin/host_interface.hpp"
+#include "addin/timezone.hpp"
+#include "timecal/system_time.hpp"
+
+extern "C" {
+
+SKYVANE_HOST void EP_timezone(char *result, const char *zone) {
+  if (zone[0] != '\0') parse_timezone(zone);
+  host_copy(result, tname);
+}
+
+}

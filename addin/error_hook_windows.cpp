@@ -1,0 +1,3 @@
+#include "addin/error_hook.hpp"
+
+void install_error_hook() {}

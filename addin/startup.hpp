@@ -1,0 +1,12 @@
+// The add-in's start-up, run by every call of GetFunctionCount.
+#pragma once
+
+#include <cstdint>
+
+// In this order: installs _popup as the math-error hook (Linux build), writes
+// function_count to *count, sets the numeric locale from the environment,
+// makes the system's local zone the current one (gettz) and keeps its name
+// and offset for the "actual" zone keyword, keeps the system's standard
+// offset for the "system" keyword, and derives the observer's geocentric terms
+// for the current observer (newobs).
+void run_startup(std::uint16_t *count, std::uint16_t function_count);

@@ -1,0 +1,47 @@
+#include "reduce/astrometric.hpp"
+
+#include <cmath>
+
+#include "reduce/date_context.hpp"
+#include "series/position.hpp"
+
+namespace {
+
+// AU that light travels in one millisecond.
+constexpr long double one_light_ms_au = 2.0039888114739556e-06;
+// Light time of one AU in Julian centuries.
+constexpr double light_cy_per_au = 1.581250735163637e-07;
+// Bound of the repeated correction; it settles in three or four rounds.
+constexpr int max_rounds = 32;
+
+long double geocentric_distance(const double sun[3], const double body[3]) {
+  long double s = 0;
+  for (int i = 0; i < 3; ++i) {
+    const long double d = static_cast<long double>(sun[i]) + body[i];
+    s += d * d;
+  }
+  return std::sqrt(s);
+}
+
+}  // namespace
+
+long double astrometric(const transform_spec *spec, double t, double out[3]) {
+  const date_context &c = *fun;
+  const int object = spec->object;
+  position(object, t, out);
+  // The Sun in the theory's frame: ecliptic or equator, of date or of J2000.
+  const bool ecl = ((spec->source_frame >> 4) & 0xF) == 0;
+  const double *sun = spec->source_equinox_mode == 0 ? (ecl ? c.sun_ecl : c.sun_equ)
+                                                     : (ecl ? c.sun_ecl2000 : c.sun_equ2000);
+  long double d = geocentric_distance(sun, out);
+  if (!(d > one_light_ms_au)) return d;
+  position(object, static_cast<double>(t - d * light_cy_per_au), out);
+  if (precision != 0) return d;
+  for (int round = 0; round < max_rounds; ++round) {
+    const long double next = geocentric_distance(sun, out);
+    if (!(std::fabs(next - d) > one_light_ms_au)) return next;
+    d = next;
+    position(object, static_cast<double>(t - d * light_cy_per_au), out);
+  }
+  return d;
+}

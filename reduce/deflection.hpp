@@ -1,0 +1,18 @@
+// Gravitational deflection of light by the Sun.
+#pragma once
+
+#include "numeric/export.hpp"
+
+extern "C" {
+
+// Deflection of light by the Sun for a geocentric vector src (AU) in the
+// ecliptic (_ecl) or the equator (_equ) of the date held in the context;
+// inverse != 0 removes it. The correction is skipped for a body on the line
+// from the Earth through the Sun (1 - q.e below 1e-9), where the formula has
+// no limit. dst may be src. Result: dst.
+// vs ERFA eraLd: see deflection_test.cpp.
+// Source: Explanatory Supplement (1992), eq. 3.226-3.
+SKYVANE_API double *deflect_ecl(const double src[3], double dst[3], int inverse);
+SKYVANE_API double *deflect_equ(const double src[3], double dst[3], int inverse);
+
+}

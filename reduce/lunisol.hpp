@@ -1,0 +1,19 @@
+// Fundamental arguments of the lunar and solar theory for one instant.
+#pragma once
+
+#include "numeric/export.hpp"
+
+extern "C" {
+
+// Fills the ten fund_args of instant t: {t, M, M', D, F, Omega, L, F + L,
+// L - M - pi, e}. M (the Sun's mean anomaly) is stored unreduced; M', D, F,
+// Omega and L are reduced to -pi..+pi; e is the eccentricity of the Earth's
+// orbit (pure number).
+// t: Julian centuries TT from J2000.0. Result: out (radians).
+// M', D, F, Omega: vs ERFA eraFal03/eraFad03/eraFaf03/eraFaom03 (IERS 2003,
+// a later fit): below 1e-6 rad over 1800-2200.
+// Source: IAU 1980 theory of nutation, fundamental arguments (Seidelmann
+// 1982); L and e as in Meeus, Astronomical Algorithms, ch. 25.
+SKYVANE_API double *lunisol(double t, double out[10]);
+
+}

@@ -1,0 +1,178 @@
+#include "reduce/transform.hpp"
+
+#include <limits>
+
+#include "numeric/constants.hpp"
+#include "numeric/vectors.hpp"
+#include "reduce/aberration.hpp"
+#include "reduce/date_context.hpp"
+#include "reduce/deflection.hpp"
+#include "reduce/diurnal.hpp"
+#include "reduce/precession.hpp"
+
+namespace {
+
+enum : int { mean = 0, true_place = 1, apparent = 2 };
+enum : int { heliocentric = 0, geocentric = 1, topocentric = 2, barycentric = 3 };
+constexpr int ecliptic = 0, horizontal = 2;
+constexpr int moon = 12;
+
+struct Frame {
+  int type, plane, centre;
+};
+
+Frame decode(int code) { return {code & 0xF, (code >> 4) & 0xF, (code >> 8) & 0xF}; }
+
+bool in_contract(Frame f) { return f.type <= apparent && f.centre <= barycentric; }
+
+// Ecliptic to equator (and back) with the obliquity given by (c, s).
+void ecl_to_equ(double v[3], long double c, long double s) {
+  const long double y = v[1], z = v[2];
+  v[1] = static_cast<double>(y * c - z * s);
+  v[2] = static_cast<double>(y * s + z * c);
+}
+
+void equ_to_ecl(double v[3], long double c, long double s) {
+  const long double y = v[1], z = v[2];
+  v[1] = static_cast<double>(y * c + z * s);
+  v[2] = static_cast<double>(z * c - y * s);
+}
+
+void change_plane(double v[3], bool from_ecl, bool to_ecl, double c, double s) {
+  if (from_ecl && !to_ecl) ecl_to_equ(v, c, s);
+  if (!from_ecl && to_ecl) equ_to_ecl(v, c, s);
+}
+
+void add(double v[3], const double w[3], double sign) {
+  for (int i = 0; i < 3; ++i) v[i] += sign * w[i];
+}
+
+// Turns the longitude by +dpsi (mean to true) or -dpsi about the ecliptic pole.
+void turn_longitude(double v[3], const date_context &c, double sign) {
+  const long double x = v[0], y = v[1], cp = c.cos_dpsi, sp = sign * c.sin_dpsi;
+  v[0] = static_cast<double>(x * cp - y * sp);
+  v[1] = static_cast<double>(x * sp + y * cp);
+}
+
+void mean_to_true(double v[3], const date_context &c, bool ecl) {
+  if (ecl) turn_longitude(v, c, +1.0);
+  else _rotate3(v, c.nut_mat, v);
+}
+
+void true_to_mean(double v[3], const date_context &c, bool ecl) {
+  if (ecl) turn_longitude(v, c, -1.0);
+  else _irotate3(v, c.nut_mat, v);
+}
+
+// Annual aberration (not for the Moon) and light deflection, applied with
+// inverse 0 and removed with inverse 1.
+void apparent_corrections(double v[3], int object, bool ecl, int inverse) {
+  if (object != moon) (ecl ? annual_ecl : annual_equ)(v, v, inverse);
+  (ecl ? deflect_ecl : deflect_equ)(v, v, inverse);
+}
+
+void precess(double v[3], bool ecl, double t0, double dt) {
+  double angles[9], m[9];
+  precmat(ecl ? prec_ecl(t0, dt, angles) : prec_equ(t0, dt, angles), m);
+  _rotate3(v, m, v);
+}
+
+}  // namespace
+
+double *transform(const transform_spec *spec, const double in[3], double out[3]) {
+  const date_context &c = *fun;
+  const Frame src = decode(spec->source_frame), dst = decode(spec->target_frame);
+  if (!in_contract(src) || !in_contract(dst)) {
+    out[0] = out[1] = out[2] = std::numeric_limits<double>::quiet_NaN();
+    return out;
+  }
+  const double t = c.fund[0];
+  const bool src_ecl = src.plane == ecliptic, dst_ecl = dst.plane == ecliptic;
+  dupvec(in, out);
+  if (src.plane == horizontal) hor_equ(out, out);
+
+  // Mean places of a J2000 theory stay in J2000 until the target equinox.
+  const bool j2000 = spec->source_equinox_mode == 1 && src.type == mean && dst.type == mean;
+  if (j2000) {
+    change_plane(out, src_ecl, dst_ecl, e2000[0], e2000[1]);
+  } else {
+    if (spec->source_equinox_mode != 0) {
+      precess(out, src_ecl, spec->source_equinox, t - spec->source_equinox);
+    }
+    if (src.type == mean) change_plane(out, src_ecl, dst_ecl, c.cos_eps0, c.sin_eps0);
+    else change_plane(out, src_ecl, dst_ecl, c.cos_eps, c.sin_eps);
+  }
+
+  // Centre shift in the target plane, through the geocentre.
+  if (src.centre == geocentric || src.centre != dst.centre) {
+    const double *sun = dst_ecl ? (j2000 ? c.sun_ecl2000 : c.sun_ecl) : (j2000 ? c.sun_equ2000 : c.sun_equ);
+    const double *earth =
+        dst_ecl ? (j2000 ? c.earth_ecl2000 : c.earth_ecl) : (j2000 ? c.earth_equ2000 : c.earth_equ);
+    const double *obs = dst_ecl ? c.obs_ecl : c.obs_equ;
+    switch (src.centre) {
+      case heliocentric: add(out, sun, +1.0); break;
+      case topocentric: add(out, obs, +1.0); break;
+      case barycentric: add(out, earth, -1.0); break;
+    }
+    switch (dst.centre) {
+      case heliocentric: add(out, sun, -1.0); break;
+      case barycentric: add(out, earth, +1.0); break;
+      case topocentric:
+        add(out, obs, -1.0);
+        if (dst.type == apparent) (dst_ecl ? diurnal_ecl : diurnal_equ)(out, out, 0);
+        break;
+    }
+  }
+
+  // Kind: mean, true (nutation), apparent (aberration and deflection).
+  if (!j2000) {
+    int type = src.type;
+    if (type == apparent && dst.type != apparent) {
+      apparent_corrections(out, spec->object, dst_ecl, 1);
+      type = true_place;
+    }
+    if (type == mean && dst.type != mean) {
+      mean_to_true(out, c, dst_ecl);
+      type = true_place;
+    }
+    if (type == true_place && dst.type == mean) true_to_mean(out, c, dst_ecl);
+    if (type == true_place && dst.type == apparent) apparent_corrections(out, spec->object, dst_ecl, 0);
+  }
+
+  // Target equinox.
+  if (j2000) {
+    if (spec->target_equinox_mode != 1) {
+      double angles[9], m[9];
+      const double te = spec->target_equinox;
+      precmat(dst_ecl ? prec_ecl_j2000(te, angles) : prec_equ_j2000(te, angles), m);
+      _rotate3(out, m, out);
+    }
+  } else if (spec->target_equinox_mode != 0) {
+    precess(out, dst_ecl, t, spec->target_equinox - t);
+  }
+
+  if (dst.plane == horizontal) equ_hor(out, out);
+  return out;
+}
+
+double *equ_hor(const double in[3], double out[3]) {
+  const date_context &c = *fun;
+  const long double x = in[0], y = in[1], z = in[2];
+  const long double ct = c.cos_lst, st = c.sin_lst, cf = c.obs.cos_lat, sf = c.obs.sin_lat;
+  const long double q = x * ct + y * st;
+  out[0] = static_cast<double>(q * sf - z * cf);
+  out[1] = static_cast<double>(x * st - y * ct);
+  out[2] = static_cast<double>(q * cf + z * sf);
+  return out;
+}
+
+double *hor_equ(const double in[3], double out[3]) {
+  const date_context &c = *fun;
+  const long double x = in[0], y = in[1], z = in[2];
+  const long double ct = c.cos_lst, st = c.sin_lst, cf = c.obs.cos_lat, sf = c.obs.sin_lat;
+  const long double p = z * cf + x * sf;
+  out[0] = static_cast<double>(y * st + p * ct);
+  out[1] = static_cast<double>(p * st - y * ct);
+  out[2] = static_cast<double>(z * sf - x * cf);
+  return out;
+}

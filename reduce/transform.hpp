@@ -1,0 +1,29 @@
+// The reduction chain: centre, plane, kind and equinox of a vector.
+#pragma once
+
+#include "numeric/export.hpp"
+
+struct transform_spec;
+
+extern "C" {
+
+// Carries the vector in (AU), given in the source frame and equinox of
+// *spec, to its target frame and equinox: centre (helio-, geo-, topo-,
+// barycentric), plane (ecliptic, equator, horizon), kind (mean, true,
+// apparent: nutation, annual aberration, light deflection, diurnal
+// aberration) and equinox (of date, J2000, any epoch). Works on the date
+// held in the context that fun points to. in may equal out. A frame code
+// with a type above 2 or a centre above 3 gives NaN components.
+// Source: Explanatory Supplement (1992), ch. 3.2; Meeus, Astronomical
+// Algorithms, ch. 21-23.
+SKYVANE_API double *transform(const transform_spec *spec, const double in[3], double out[3]);
+
+// Equatorial vector of date to the local horizontal frame (x south, y west,
+// z zenith) with the local apparent sidereal time and the observer's
+// geodetic latitude held in the context; in may equal out.
+SKYVANE_API double *equ_hor(const double in[3], double out[3]);
+
+// The inverse of equ_hor; in may equal out.
+SKYVANE_API double *hor_equ(const double in[3], double out[3]);
+
+}

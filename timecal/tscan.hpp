@@ -1,0 +1,24 @@
+// The date scanner: a date and time text to the library's time.
+#pragma once
+
+#include "numeric/export.hpp"
+
+extern "C" {
+
+// Scans a date from the start of s and, when it recognises one, writes the
+// time to *t (Julian centuries from J2000.0, dynamical time; "A" gives the
+// current universal time) and returns the position after what it read and
+// the white space that follows. Forms: a calendar date "year month day
+// [hours[:minutes[:seconds]]]" (month a number or a German or English
+// three-letter abbreviation; hours without a colon read as h.mmss), and the
+// prefixes A, B (Besselian epoch), JD, J (Julian epoch), MJD, TDB and T
+// (centuries), each followed by its number. When nothing is recognised, or
+// the month is outside 1..12, the year beyond +-214748 or a number not
+// finite, nothing is written and the result is the position after the
+// leading white space. Numbers are read with strtod (the numeric locale).
+// Calendar dates go through jd (Meeus, Astronomical Algorithms, ch. 7: the
+// Julian calendar up to 1582 October 4, Gregorian after it); the dates of
+// Meeus' ch. 7 table come back to 1e-8 days.
+SKYVANE_API const char *_tscan(double *t, const char *s);
+
+}
