@@ -11,15 +11,21 @@ namespace {
 constexpr char time_units[] = ":: ";
 constexpr char decimal_units[] = "::,";
 
-// Reads the format "[D][Y][M|M$][D|D#][Y][H][M][S|S#]" (T and J for D and Y)
-// into dprint's flag word. Letters count in either case; each step is
-// optional and takes its letter only in this order; the first character that
-// no remaining step accepts ends the format.
+// A format read: dprint's flag word, and whether the seconds have decimals.
+struct DateFormat {
+  int flags;
+  bool second_decimals;
+};
+
+// Reads the format "[D][Y][M|M$][D|D#][Y][H][M][S|S#]" (T and J for D and Y).
+// Letters count in either case; each step is optional and takes its letter
+// only in this order; the first character that no remaining step accepts
+// ends the format.
 class FormatScan {
  public:
   explicit FormatScan(const char *format) : c_(format) {}
 
-  int flags() {
+  DateFormat read() {
     int flags = 0x8;
     if (letter('D', 'T')) flags |= 0x20;
     if (letter('Y', 'J')) flags |= 0x40;
@@ -32,7 +38,7 @@ class FormatScan {
       }
     }
     if (letter('D', 'T')) {
-      if (const int n = decimal(); n >= 0) return flags | 0x200 | n;
+      if (const int n = decimal(); n >= 0) return {flags | 0x200 | n, false};
       flags |= 0x400;
     }
     if (letter('Y', 'J')) flags |= 0x800;
@@ -40,12 +46,9 @@ class FormatScan {
     if (letter('M')) flags |= 0x4000;
     if (letter('S')) {
       flags |= 0x8000;
-      if (const int n = decimal(); n >= 0) {
-        flags |= n;
-        dprint_unit = decimal_units;
-      }
+      if (const int n = decimal(); n >= 0) return {flags | n, true};
     }
-    return flags;
+    return {flags, false};
   }
 
  private:
@@ -76,10 +79,11 @@ SKYVANE_HOST void EP_datime(char *result, const double *serial, const char *form
     host_copy(result, failure_text);
     return;
   }
-  const int flags = FormatScan(format).flags();
+  const DateFormat f = FormatScan(format).read();
+  if (f.second_decimals) dprint_unit = decimal_units;
   // 1/36525 as a double, applied in extended precision.
   const double t = static_cast<double>((static_cast<long double>(*serial) - serial_j2000) * 2.7378507871321012e-05);
-  host_copy(result, dprint(t, flags));
+  host_copy(result, dprint(t, f.flags));
 }
 
 }

@@ -12,10 +12,11 @@ constexpr char degree_units[] = "\xB0'\"";
 constexpr char hour_units[] = "hms";
 
 // The number of decimals of the seconds: the argument truncated toward zero,
-// taken within 0..9 (NaN gives 0).
+// taken within 0..9 (NaN gives 0). The comparisons are quiet, so a NaN
+// leaves no exception flag for a later status test.
 int decimals(double digits) {
-  if (!(digits > 0)) return 0;
-  return digits >= 9 ? 9 : static_cast<int>(digits);
+  if (!std::isgreater(digits, 0.0)) return 0;
+  return std::isgreaterequal(digits, 9.0) ? 9 : static_cast<int>(digits);
 }
 
 // The given unit text when it has three characters or more, else the built-in one.

@@ -9,8 +9,9 @@
 extern "C" {
 
 SKYVANE_HOST void EP_easter(double *result, const double *year) {
-  // The calendar works on years whose 10000-fold fits 32 bits; NaN fails too.
-  if (!(std::fabs(*year) < 214749)) {
+  // The calendar works on years whose 10000-fold fits 32 bits; NaN fails too
+  // (quietly: no exception flag is left for a later status test).
+  if (!std::isless(std::fabs(*year), 214749.0)) {
     *result = _qnan;
     return;
   }

@@ -7,25 +7,4 @@
 
 extern "C" {
 
-SKYVANE_HOST void EP_eclipse(double *result, const double *, const char *, const char *, const char *) {
-  *result = _qnan;
-}
-
-SKYVANE_HOST void EP_ecltype(char *result, const double *) { host_copy(result, ""); }
-
-SKYVANE_HOST void EP_moonapside(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_moonnode(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_moonphase(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_season(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_visible(double *result, const double *, const char *, const char *, const char *,
-                             const double *, const double *) {
-  *result = _qnan;
-}
-
 }  // extern "C"

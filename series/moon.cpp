@@ -99,9 +99,9 @@ long double pert_sum(const moon_pert_series &s, double t) {
 // 4..36 (Earth and Moon figure, planets, tides, relativity, solar eccentricity).
 // t: Julian centuries TDB from J2000.0. out = {distance AU, longitude rad (not
 // reduced), latitude rad}, mean ecliptic and equinox of date.
-// Accuracy: against the authors' check values (Table H, rotated to the inertial
-// ecliptic of J2000) within 3 m from 1800 to 2100 (float perturbation
-// frequencies at the oldest dates).
+// Accuracy: the authors' check values (Table H, 1828-2047, rotated to the
+// inertial ecliptic of J2000) within 2.5 m, the float perturbation
+// frequencies costing most at the oldest date.
 // Source: Chapront-Touze & Chapront, ELP 2000-82B (A&A 124, 50; A&A 190, 342).
 double *__moon(double t, double out[3]) {
     const long double tl = t;

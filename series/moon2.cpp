@@ -44,7 +44,9 @@ void eval3(const eval_term (&terms)[N], int rows, double out[1], double scale) {
 // out = {distance AU, longitude, latitude rad (longitude not reduced)}, mean
 // ecliptic and equinox of date, geometric place less the light time in
 // longitude (-0.70"). Accuracy against the complete theory __moon over
-// 1800-2200 (the light-time term removed): see tests/series/moon2_test.cpp.
+// 1800-2200, the light time taken out: 3.3" in longitude, 5.7" in latitude,
+// 5.7 km in distance (the planetary distance terms, up to 1.06 km, are not
+// held).
 // Source: tables derived from Chapront-Touze & Chapront, ELP 2000-82B, by
 // tools/gen_moon2.py; mean arguments of mean_arguments.hpp.
 // Precision level 2 evaluates the main longitude-and-distance and latitude

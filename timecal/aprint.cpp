@@ -1,6 +1,7 @@
 #include "timecal/aprint.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -34,7 +35,7 @@ char *aprint(double v, const char *units, int digits, int mode) {
   int32_t degrees = part[0];
   // A value that rounds up to a full turn (or day) shows as 0.
   if (degrees == (u[0] == 'h' ? 24 : 360)) degrees = 0;
-  const bool negative = v < 0;
+  const bool negative = std::isless(v, 0.0);  // quiet for a NaN
   const char *sign = degrees == 0 && negative ? "-" : "";
   const long long minutes = magnitude(part[1]), seconds = magnitude(part[2]), fraction = magnitude(part[3]);
 

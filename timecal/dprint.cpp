@@ -87,6 +87,9 @@ char *dprint(double t, int flags) {
   caldate(x, &date);
   const long double day = date.day;
   const long double whole_day = std::trunc(day);
+  // Converted before dmss, whose status test then reports a day that caldate
+  // could not give.
+  const int32_t whole = skyvane::trunc_to_int(whole_day);
   int part[4];
   dmss(static_cast<double>((day - whole_day) * 24.0L), n, part);
   long hours = part[0], minutes = part[1];
@@ -109,7 +112,6 @@ char *dprint(double t, int flags) {
   }
 
   const int32_t month = date.month;
-  const int32_t whole = skyvane::trunc_to_int(whole_day);
   FieldWriter out(buffer);
   if (flags & kDay) out.field("%2d", whole);
   if (flags & kYear) out.field("%4ld", static_cast<long>(date.year));

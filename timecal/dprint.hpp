@@ -19,7 +19,10 @@ SKYVANE_API extern const char *dprint_unit;
 // n more digits; 0x2000 hours and unit 1; 0x4000 minutes and unit 2; 0x8000
 // seconds and unit 3 with n more digits. The text lies in a pool of 16
 // rotating 64-byte buffers; a text that would not fit ends at the last field
-// that does. t must be finite and inside the range of caldate.
+// that does. t must be finite and inside the range of caldate (Meeus,
+// Astronomical Algorithms, ch. 7; examples 7.a and 7.b are shown exactly).
+// When the seconds are not shown, the time is rounded to the last field
+// shown; the date is never carried, so the hours may read 24.
 SKYVANE_API char *dprint(double t, int flags);
 
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "numeric/angles.hpp"
@@ -37,6 +38,7 @@ class Reader {
 
   const char *pos() const { return pos_; }
   void advance(int n) { pos_ += n; }
+  void skip_space() { pos_ = ::skip_space(pos_); }
 
   // The number at the position (strtod: white space, sign, the locale's
   // decimal separator, exponent); 0 when none stands there, consuming
@@ -91,30 +93,38 @@ CalendarScan calendar_date(Reader &r) {
   const long double year = std::trunc(r.number());
   if (r.failed() || !(std::fabs(year) <= kMaxYear)) return {std::nullopt, nullptr};
   date_rec d{static_cast<int32_t>(year), 0, 0.0};
-  r.advance(static_cast<int>(skip_space(r.pos()) - r.pos()));
+  r.skip_space();
   if (is_alpha(*r.pos())) {
     const std::optional<int32_t> m = month_name(r);
     if (!m) return {std::nullopt, r.pos()};
     d.month = *m;
   } else {
     const long double month = std::trunc(r.number());
-    if (!(month >= 1 && month <= 12)) return {std::nullopt, nullptr};
+    if (r.failed() || month < 1 || month > 12) return {std::nullopt, nullptr};
     d.month = static_cast<int32_t>(month);
   }
+  // Each number is checked before it enters the arithmetic, so no infinity
+  // raises an exception flag.
   const long double day = r.number();
   long double hours = r.number();
+  if (r.failed()) return {std::nullopt, nullptr};
   if (*r.pos() == ':') {
     r.advance(1);
-    hours += r.number() * 0.016666666666666666;
+    const long double minutes = r.number();
+    if (r.failed()) return {std::nullopt, nullptr};
+    hours += minutes * 0.016666666666666666;
     if (*r.pos() == ':') {
       r.advance(1);
-      hours += r.number() * 0.0002777777777777778;
+      const long double seconds = r.number();
+      if (r.failed()) return {std::nullopt, nullptr};
+      hours += seconds * 0.0002777777777777778;
     }
-  } else if (!r.failed()) {
+  } else {
     hours = deg2(static_cast<double>(hours));
   }
-  if (r.failed()) return {std::nullopt, nullptr};
-  d.day = static_cast<double>(day + hours * 0.041666666666666664);
+  const long double day_total = day + hours * 0.041666666666666664;
+  if (std::fabs(day_total) > std::numeric_limits<double>::max()) return {std::nullopt, nullptr};
+  d.day = static_cast<double>(day_total);
   return {(jd(&d) - jd2000) * cenday, nullptr};
 }
 
@@ -144,6 +154,7 @@ std::optional<long double> prefixed_time(Reader &r) {
   if (r.starts_with("TDB")) {
     r.advance(3);
     const long double centuries = r.number();
+    if (r.failed()) return std::nullopt;
     return tdb(static_cast<double>(centuries));
   }
   if (r.starts_with("T")) {

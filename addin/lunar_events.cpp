@@ -1,0 +1,171 @@
+// The worksheet functions of the Moon's phases, apsides, nodes and greatest
+// declinations.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "addin/cell_number.hpp"
+#include "addin/local_time.hpp"
+#include "addin/machinery.hpp"
+#include "events/moonapside.hpp"
+#include "events/moondeclmax.hpp"
+#include "events/moonnode.hpp"
+#include "events/moonphase.hpp"
+#include "numeric/constants.hpp"
+
+namespace {
+
+// The Earth's equatorial radius in metres, one unit in the last place below
+// 6378137, over the sine of the parallax gives the distance.
+constexpr double earth_radius_m = 6378136.999999999;
+
+struct Cycle {
+    int32_t k;
+    bool operator==(const Cycle &) const = default;
+};
+
+// What a key selects from a record: the local time of one of its instants, or
+// a quantity in the worksheet's unit.
+template <class Rec>
+struct Field {
+    double Rec::*member;
+    bool is_time;
+    double (*convert)(double);  // for quantities
+};
+
+double parallax_to_metres(double p) { return earth_radius_m / std::sin(p); }
+double radians_to_degrees(double a) { return a * _degree; }
+
+// The pattern of the four functions: the record of cycle *arg (from the cache
+// when *arg is that whole number), the zone, and the field the key selects.
+template <class Rec, std::size_t N>
+void lunar_event(double *result, const double *arg, const char *subfunction, const char *zone,
+                 call_cache<Cycle, Rec> &cache, void (*compute)(int, Rec *), double Rec::*reference,
+                 const keyword<Field<Rec>> (&keys)[N])
+{
+    const double x = *arg;
+    Rec fresh{};
+    const Rec *rec = nullptr;
+    if (fits_int32(x)) {
+        const Cycle c{static_cast<int32_t>(x)};
+        if (x == c.k)
+            rec = cache.find(c);
+        if (rec == nullptr) {
+            compute(c.k, &fresh);
+            cache.store(c, fresh);
+            rec = &fresh;
+        }
+    }
+    parse_timezone(zone);
+    if (rec == nullptr) {
+        *result = _qnan;
+        return;
+    }
+    const Field<Rec> *f = match_word(subfunction, keys);
+    if (f == nullptr) {
+        *result = _qnan;
+        return;
+    }
+    const double value = rec->*(f->member);
+    *result = f->is_time ? local_serial(value, local_offset(rec->*reference)) : f->convert(value);
+}
+
+call_cache<Cycle, moonphase_rec> phase_cache;
+call_cache<Cycle, moonapside_rec> apside_cache;
+call_cache<Cycle, moonnode_rec> node_cache;
+call_cache<Cycle, moondeclmax_rec> decl_cache;
+
+using Phase = Field<moonphase_rec>;
+constexpr keyword<Phase> phase_keys[] = {
+    {"NE", {&moonphase_rec::new_moon, true, nullptr}},
+    {"FI", {&moonphase_rec::first_quarter, true, nullptr}},
+    {"ER", {&moonphase_rec::first_quarter, true, nullptr}},
+    {"FU", {&moonphase_rec::full_moon, true, nullptr}},
+    {"VO", {&moonphase_rec::full_moon, true, nullptr}},
+    {"LA", {&moonphase_rec::last_quarter, true, nullptr}},
+    {"LE", {&moonphase_rec::last_quarter, true, nullptr}},
+};
+
+using Apside = Field<moonapside_rec>;
+constexpr keyword<Apside> apside_keys[] = {
+    {"PE", {&moonapside_rec::perigee_parallax, false, parallax_to_metres}},
+    {"PT", {&moonapside_rec::perigee_time, true, nullptr}},
+    {"PZ", {&moonapside_rec::perigee_time, true, nullptr}},
+    {"AP", {&moonapside_rec::apogee_parallax, false, parallax_to_metres}},
+    {"AT", {&moonapside_rec::apogee_time, true, nullptr}},
+    {"AZ", {&moonapside_rec::apogee_time, true, nullptr}},
+};
+
+using Node = Field<moonnode_rec>;
+constexpr keyword<Node> node_keys[] = {
+    {"AS", {&moonnode_rec::ascending_time, true, nullptr}},
+    {"AU", {&moonnode_rec::ascending_time, true, nullptr}},
+    {"DE", {&moonnode_rec::descending_time, true, nullptr}},
+    {"AB", {&moonnode_rec::descending_time, true, nullptr}},
+};
+
+using Decl = Field<moondeclmax_rec>;
+constexpr keyword<Decl> decl_keys[] = {
+    {"NO", {&moondeclmax_rec::north_decl, false, radians_to_degrees}},
+    {"NT", {&moondeclmax_rec::north_time, true, nullptr}},
+    {"NZ", {&moondeclmax_rec::north_time, true, nullptr}},
+    {"SO", {&moondeclmax_rec::south_decl, false, radians_to_degrees}},
+    {"SU", {&moondeclmax_rec::south_decl, false, radians_to_degrees}},
+    {"S\xDC", {&moondeclmax_rec::south_decl, false, radians_to_degrees}},
+    {"ST", {&moondeclmax_rec::south_time, true, nullptr}},
+    {"SZ", {&moondeclmax_rec::south_time, true, nullptr}},
+};
+
+}  // namespace
+
+extern "C" {
+
+// The local time of the new moon ("NE"), first quarter ("FI"/"ER"), full moon
+// ("FU"/"VO") or last quarter ("LA"/"LE") of a lunation (0: 2000 January 6),
+// as a host serial day number in the zone of the zone text.
+//   A cycle number that is not a number or beyond the 32-bit range gives NaN.
+//   Accuracy: that of the lunar-phase series, vs Meeus' example 49.a: 1 minute.
+// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 49.
+SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const char *subfunction,
+                               const char *zone)
+{
+    lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon,
+                phase_keys);
+}
+
+// The Moon's distance in metres at perigee ("PE") or apogee ("AP") of an
+// anomalistic month (0: perigee of 2000 January 19), or the local time of
+// perigee ("PT"/"PZ") or apogee ("AT"/"AZ") as a host serial day number.
+//   Accuracy: that of the apsides series, vs Meeus' example 50.a: 1 minute.
+// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 50.
+SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char *subfunction,
+                                const char *zone)
+{
+    lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time,
+                apside_keys);
+}
+
+// The local time of the Moon's passage through the ascending ("AS"/"AU") or
+// descending ("DE"/"AB") node of a draconic month (0: 2000 January 21).
+//   Accuracy: that of the node series, vs Meeus' example 51.a: 1 minute.
+// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 51.
+SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *subfunction, const char *zone)
+{
+    lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time,
+                node_keys);
+}
+
+// The Moon's greatest northern ("NO") or southern ("SO"/"SU"/"SÜ") declination
+// of a tropical month (0: 2000 January 19) in degrees, or its local time
+// ("NT"/"NZ", "ST"/"SZ") as a host serial day number.
+//   Accuracy: that of the declination series, vs Meeus' example 52.a:
+//   1 minute and 0.001 degree.
+// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 52.
+SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *number, const char *subfunction,
+                                 const char *zone)
+{
+    lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time,
+                decl_keys);
+}
+
+}  // extern "C"

@@ -1,0 +1,53 @@
+// The season worksheet function.
+#include "addin/local_time.hpp"
+#include "addin/machinery.hpp"
+#include "events/season.hpp"
+#include "numeric/constants.hpp"
+
+namespace {
+
+struct Year {
+    double year;
+    bool operator==(const Year &) const = default;
+};
+
+call_cache<Year, season_rec> cache;
+
+constexpr keyword<double season_rec::*> events[] = {
+    {"SP", &season_rec::march_equinox},     {"FR", &season_rec::march_equinox},
+    {"SU", &season_rec::june_solstice},     {"SO", &season_rec::june_solstice},
+    {"AU", &season_rec::september_equinox}, {"HE", &season_rec::september_equinox},
+    {"WI", &season_rec::december_solstice},
+};
+
+}  // namespace
+
+extern "C" {
+
+// The local time of the March equinox ("SP"/"FR"), June solstice ("SU"/"SO"),
+// September equinox ("AU"/"HE") or December solstice ("WI") of a year, as a
+// host serial day number in the zone of the zone text (the year is not
+// rounded).
+//   Accuracy: the Sun theory at the level in force and the 5-second stop of
+//   the search; vs Meeus' example 27.a: 30 s.
+// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 27.
+SKYVANE_HOST void EP_season(double *result, const double *year, const char *subfunction, const char *zone)
+{
+    const Year key{*year};
+    season_rec fresh;
+    const season_rec *rec = cache.find(key);
+    if (rec == nullptr) {
+        season(*year - 2000.0, &fresh);
+        cache.store(key, fresh);
+        rec = &fresh;
+    }
+    parse_timezone(zone);
+    double season_rec::*const *event = match_word(subfunction, events);
+    if (event == nullptr) {
+        *result = _qnan;
+        return;
+    }
+    *result = local_serial(rec->**event, local_offset(rec->june_solstice));
+}
+
+}  // extern "C"

@@ -1,0 +1,106 @@
+// EP_date2 through the host: plain numbers and date texts to serial day numbers.
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "date_host.hpp"
+
+using namespace skyvane::test;
+
+namespace {
+
+double date2(test_host &host, const std::string &text) { return host.number("EP_date2", {text}); }
+
+TEST(Date2, PlainNumbersAndDateTexts) {
+  const struct {
+    const char *text;
+    double serial;
+    const char *source;
+  } cases[] = {
+      {"", 0, "empty text"},
+      {"   ", 0, "blank text, as empty"},
+      {"\t", 0, "blank text, as empty"},
+      {"36526.5", 36526.5, "plain number"},
+      {" -1e5", -1e5, "plain number"},
+      {"2000", 2000, "a year alone is a plain number"},
+      {"1e300", 1e300, "plain numbers are never range-checked"},
+      {"2000 Jan 1 12:00", 36526.5, "J2000.0"},
+      {"2000 1 1", 36526.0, "J2000.0 day, 0h"},
+      {"J2000 ", 36526.5, "J2000.0"},
+      {"JD2451545", 36526.5, "J2000.0"},
+      {"1957 Oct 4.81", 2436116.31 - 2415018.5, "Meeus 7.a, JD 2436116.31"},
+      {"333 Jan 27 12:00", 1842713.0 - 2415018.5, "Meeus 7.b, JD 1842713.0"},
+      {"1899 Dez 30", 0, "the host's day 0"},
+  };
+  with_started_host([&](test_host &host) {
+    for (const auto &c : cases) EXPECT_NEAR(date2(host, c.text), c.serial, 1e-6) << c.source << ": " << c.text;
+  });
+}
+
+TEST(Date2, NowIsTheSystemClock) {
+  with_started_host([](test_host &host) {
+    const double now = static_cast<double>(std::time(nullptr)) / 86400 + 25569;  // 1970-01-01 is day 25569
+    EXPECT_NEAR(date2(host, "A"), now, 3.0 / 86400);
+    EXPECT_TRUE(is_failure(date2(host, "Aktuell")));  // only the A is read
+  });
+}
+
+TEST(Date2, RangeOfTheDateFormatter) {
+  // The range [-79130607.5, 77741561.5] runs from -214748 March 1, 12h
+  // (Julian) to 214749 February 28, 12h (Gregorian).
+  with_started_host([](test_host &host) {
+    EXPECT_EQ(date2(host, "-214748 3 2"), -79130607.0);
+    EXPECT_TRUE(is_failure(date2(host, "-214748 3 1")));
+    EXPECT_EQ(date2(host, "JD80156579.5"), 77741561.0);
+    EXPECT_TRUE(is_failure(date2(host, "JD80156580.5")));
+    EXPECT_TRUE(is_failure(date2(host, "T1e300")));
+    EXPECT_TRUE(is_failure(date2(host, "B-1e6")));
+  });
+}
+
+TEST(Date2, TextsThatAreNoDate) {
+  const std::string cases[] = {
+      "2000 Jan 1 12:00 foo", "2000 January 1", "36526.5 ", "2000 13 1", "2000 0 1", "2000-01-01", "214749 1 1",
+      "-214749 6 1", "2000 1 1,5", "JDnan", "2000 1 1 inf", "X1", "%n%s%s", std::string(255, 'x'), "\xFF\xE4",
+  };
+  with_started_host([&](test_host &host) {
+    for (const std::string &text : cases) EXPECT_TRUE(is_failure(date2(host, text))) << text;
+    for (const std::string &text : hostile_texts) {
+      const double x = date2(host, text);
+      EXPECT_TRUE(std::isnan(x) || x == 0 || std::isinf(x)) << text;  // "nan", "1e400" are plain numbers
+    }
+  });
+}
+
+TEST(Date2, DecimalCommaOfAGermanLocale) {
+  // A German locale built for this test (localedef from the system's locale
+  // sources, into a temporary directory named by LOCPATH).
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("skyvane-date-locale-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string command =
+      "localedef -i de_DE -f ISO-8859-1 '" + (dir / "de_DE.ISO-8859-1").string() + "' >/dev/null 2>&1";
+  const bool have_locale = std::system(command.c_str()) == 0;
+  if (have_locale) {
+    in_fresh_process([&] {
+      setenv("LOCPATH", dir.c_str(), 1);
+      unsetenv("LC_ALL");
+      unsetenv("LANG");
+      setenv("LC_NUMERIC", "de_DE.ISO-8859-1", 1);
+      test_host host;
+      host.start();
+      EXPECT_EQ(date2(host, "36526,5"), 36526.5);
+      EXPECT_EQ(date2(host, "2000 1 1,5"), 36526.5);
+      EXPECT_TRUE(is_failure(date2(host, "2000 1 1.5")));
+      EXPECT_EQ(host.text("EP_datime", {36526.5, "MD2"}), "  1  1,50");
+    });
+  }
+  std::filesystem::remove_all(dir);
+  if (!have_locale) GTEST_SKIP() << "no German locale could be built (localedef, locales sources)";
+}
+
+}  // namespace
