@@ -176,6 +176,32 @@ TEST_F(Rotation, AgreesWithTheCentralMeridiansWorkedInTheJ2000Equator) {
   }
 }
 
+// Meeus, Astronomical Algorithms, 2nd ed., ch. 43, the first (low-accuracy)
+// method for Jupiter's central meridians of Systems I and II, with its light
+// time and phase correction; d counts days of dynamical time from J2000.0.
+// The method's own error is about 0.1-0.2 deg (the planets on mean orbits).
+TEST_F(Rotation, AgreesWithMeeusLowAccuracyJupiterMeridians) {
+  const auto rad = [](double deg) { return deg * degree; };
+  for (double jde : {2448972.5 + 59.0 / 86400, 2451545.0, 2455000.5, 2458000.5}) {
+    const double d = jde - 2451545.0;
+    const double v = 172.74 + 0.00111588 * d, m = 357.529 + 0.9856003 * d;
+    const double n = 20.020 + 0.0830853 * d + 0.329 * std::sin(rad(v));
+    const double j = 66.115 + 0.9025179 * d - 0.329 * std::sin(rad(v));
+    const double a = 1.915 * std::sin(rad(m)) + 0.020 * std::sin(rad(2 * m));
+    const double b = 5.555 * std::sin(rad(n)) + 0.168 * std::sin(rad(2 * n));
+    const double k = j + a - b;
+    const double r_earth = 1.00014 - 0.01671 * std::cos(rad(m)) - 0.00014 * std::cos(rad(2 * m));
+    const double r = 5.20872 - 0.25208 * std::cos(rad(n)) - 0.00611 * std::cos(rad(2 * n));
+    const double delta = std::sqrt(r * r + r_earth * r_earth - 2 * r * r_earth * std::cos(rad(k)));
+    const double psi = std::asin(r_earth / delta * std::sin(rad(k))) / degree;
+    const double w1 = 210.98 + 877.8169088 * (d - delta / 173) + psi - b;
+    const double w2 = 187.23 + 870.1869088 * (d - delta / 173) + psi - b;
+    const sighting s = planet(7, centuries(jde));
+    EXPECT_NEAR(std::remainder(deg360(s.geocentric.cm1) - w1, 360.0), 0, 0.2) << "JDE " << jde;
+    EXPECT_NEAR(std::remainder(deg360(s.geocentric.cm2) - w2, 360.0), 0, 0.2) << "JDE " << jde;
+  }
+}
+
 TEST_F(Rotation, PutsAnObserverAboveTheNorthPoleAtLatitude90) {
   newdate(0, fun);
   rotation_model m{};
