@@ -32,7 +32,8 @@ void physical(physical_rec *p) {
   const date_context &ctx = *fun;
   if (static_cast<unsigned>(p->object) <= last_tabled) p->radius = shape[p->object][0];
 
-  for (int k = 0; k < 3; ++k) p->geo_ecl[k] = static_cast<double>(static_cast<long double>(p->helio[k]) + ctx.sun_ecl[k]);
+  for (int k = 0; k < 3; ++k)
+    p->geo_ecl[k] = static_cast<double>(static_cast<long double>(p->helio[k]) + ctx.sun_ecl[k]);
   const long double gx = p->geo_ecl[0], gy = p->geo_ecl[1], gz = p->geo_ecl[2];
   const long double ce = ctx.cos_eps0, se = ctx.sin_eps0;
   p->geo_equ[0] = p->geo_ecl[0];
