@@ -151,8 +151,9 @@ struct SinCosPair {
 // sin and cos of r = hi + lo (|r| <= pi/4) as pairs: the leading part of
 // each is exact (hi, and 1 - hi^2/2 rounded with its error carried), the
 // polynomial tails and the first-order terms of lo are small corrections in
-// double. Error below 1e-17 absolute: close to extended precision once the
-// caller adds the two parts in it.
+// double. Once the caller adds the two parts in extended precision the error
+// is below 3.5e-17 absolute (the rounding of the sine's tail, 0.08 at pi/4),
+// a third of a unit of a double near 1.
 inline SinCosPair sincos_pair_poly(double hi, double lo) {
     constexpr double split = 134217729.0;  // 2^27 + 1: halves of 26 bits
     const double z = hi * hi;
