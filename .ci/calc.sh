@@ -25,8 +25,8 @@ status=0
 for sheet in examples/tour.csv:en examples/tour-de.csv:de; do
   file=${sheet%:*}
   lang=${sheet#*:}
-  LC_ALL=C.UTF-8 /usr/bin/python3 tests/calc/compare.py --build "$build" --lang "$lang" "$file" || status=1
-  LOCPATH=$locales LC_ALL=de_DE.ISO-8859-1 /usr/bin/python3 tests/calc/compare.py --build "$build" --lang "$lang" "$file" \
+  LC_ALL=C.UTF-8 /usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang "$lang" "$file" || status=1
+  LOCPATH=$locales LC_ALL=de_DE.ISO-8859-1 /usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang "$lang" "$file" \
     | sed 's/$/ [ISO 8859-1 locale]/' || status=1
 done
 for lang in en de; do

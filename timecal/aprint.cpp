@@ -49,8 +49,11 @@ char *aprint(double v, const char *units, int digits, int mode) {
     n = std::snprintf(buffer, kBufferSize, "%s%ld%c%0*lld%c%0*lld%c", sign, static_cast<long>(degrees), u[0], 2,
                       minutes, u[1], 2, seconds, u[2]);
   }
-  if (digits > 0 && n >= 0 && n < kBufferSize)
-    std::snprintf(buffer + n, kBufferSize - n, "%0*lld", digits, fraction);
+  // The fraction has at most nine digits (ten for the integer indefinite), so
+  // the bounded write never cuts it in practice.
+  if (digits > 0 && n >= 0 && n < kBufferSize &&
+      std::snprintf(buffer + n, kBufferSize - n, "%0*lld", digits, fraction) >= kBufferSize - n)
+    buffer[kBufferSize - 1] = '\0';
   return buffer;
 }
 

@@ -147,6 +147,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(TOP, "build"))
     ap.add_argument("--lang", default="en", choices=["en", "de"])
+    ap.add_argument("--all", action="store_true", help="the sheet must call every function of the catalogue")
     ap.add_argument("sheet")
     opts = ap.parse_args()
     german = opts.lang == "de"
@@ -168,7 +169,13 @@ def main():
             if not same(got, direct):
                 failures += 1
                 print(f"MISMATCH {opts.sheet}:{r + 1}:{c + 1} {cell}: LibreOffice {got!r}, direct {direct!r}")
-    print(f"{opts.sheet} ({opts.lang}): {cells} formulas, {failures} mismatches")
+    used = {name for row in formulas for cell in row if cell.startswith("=")
+            for name in re.findall(r"([A-Z][A-Z0-9]*)\(", cell)}
+    missing = sorted(set(addin.functions) - used) if opts.all else []
+    if missing:
+        failures += 1
+        print(f"{opts.sheet}: never calls {', '.join(missing)}")
+    print(f"{opts.sheet} ({opts.lang}): {cells} formulas, {len(used)} functions, {failures} mismatches")
     return 1 if failures or cells == 0 else 0
 
 
