@@ -16,7 +16,8 @@
 //   argument's own accuracy (a few units of 1e-20 relative) before it is
 //   rounded to double.
 // Outside their limits, and for NaN and infinities, the callers use the
-// library functions.
+// library functions. The quadrant is found by rounding with the default
+// rounding mode (to nearest), which the library assumes throughout.
 #pragma once
 
 #include <bit>
