@@ -1,10 +1,10 @@
 // Complete lunar theory ELP-2000/82B: main problem and all perturbations.
 #include "series/moon.hpp"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <iterator>
 
+#include "series/fast_trig.hpp"
 #include "series/generated/elp2000.hpp"
 #include "series/position.hpp"
 #include "series/vsop_fk5.hpp"
@@ -34,61 +34,62 @@ long double horner(const long double (&c)[5], long double t) {
 // combine in double without losing the fraction of thousands of radians.
 double turn(long double x) { return static_cast<double>(std::fmod(x, twopi)); }
 
-// cos x for |x| below 2^19 pi/2: one Cody-Waite step to r in [-pi/4, pi/4]
-// (k pi/2 exact in the first part) and the minimax kernels of fdlibm; within
-// a few units of 1e-16 of the library cosine, and several times faster, which
-// the 35,227 perturbation terms need. NaN gives NaN.
-inline double cos_kernel(double x) {
-    constexpr double magic = 6755399441055744.0;  // 1.5 * 2^52: rounds to an integer
-    constexpr double two_over_pi = 6.36619772367581382433e-01;
-    constexpr double pio2_1 = 1.57079632673412561417e+00;   // first 33 bits of pi/2
-    constexpr double pio2_1t = 6.07710050650619224932e-11;  // pi/2 - pio2_1
-    constexpr double s1 = -1.66666666666666324348e-01, s2 = 8.33333333332248946124e-03,
-                     s3 = -1.98412698298579493134e-04, s4 = 2.75573137070700676789e-06,
-                     s5 = -2.50507602534068634195e-08, s6 = 1.58969099521155010221e-10;
-    constexpr double c1 = 4.16666666666666019037e-02, c2 = -1.38888888888741095749e-03,
-                     c3 = 2.48015872894767294178e-05, c4 = -2.75573143513906633035e-07,
-                     c5 = 2.08757232129817482790e-09, c6 = -1.13596475577881948265e-11;
-    const double fn = x * two_over_pi + magic;
-    const double k = fn - magic;
-    const auto quadrant = std::bit_cast<std::uint64_t>(fn) & 3u;
-    const double r = (x - k * pio2_1) - k * pio2_1t;
-    const double z = r * r;
-    const double sin_r = r + r * z * (s1 + z * (s2 + z * (s3 + z * (s4 + z * (s5 + z * s6)))));
-    const double cos_r = 1.0 - 0.5 * z + z * z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * (c5 + z * c6)))));
-    // Quadrant selection on the bit patterns, without branches: odd quadrants
-    // take the sine, quadrants 1 and 2 change the sign.
-    const std::uint64_t odd = 0u - (quadrant & 1u);
-    const std::uint64_t sign = ((quadrant + 1u) & 2u) << 62;
-    const std::uint64_t v = (std::bit_cast<std::uint64_t>(sin_r) & odd) | (std::bit_cast<std::uint64_t>(cos_r) & ~odd);
-    return std::bit_cast<double>(v ^ sign);
-}
-
 // The kernel's range holds every argument for |t| <= 10 (the largest frequency
 // is 57,362 rad per century); further out the library cosine takes over.
 constexpr double kernel_t_limit = 10.0;
 
-// Sum of amp cos(phase + freq t) over a perturbation series: the cosines of a
-// block in double (so that the loop vectorises), the sum in extended
-// precision in table order.
+// Sum of amp cos(phase + freq t) over a perturbation series: the arguments
+// of a block in double first, then their cosines (a loop that vectorises),
+// the sum in extended precision in table order.
 long double pert_sum(const moon_pert_series &s, double t) {
     constexpr int block = 256;
+    double x[block];
     double v[block];
     long double sum = 0.0L;
     const bool kernel = std::fabs(t) <= kernel_t_limit;
     for (int i0 = 0; i0 < s.count; i0 += block) {
         const int n = s.count - i0 < block ? s.count - i0 : block;
         const moon_pert_term *p = s.terms + i0;
+        for (int i = 0; i < n; ++i) x[i] = static_cast<double>(p[i].phase) + static_cast<double>(p[i].freq) * t;
         if (kernel) {
-            for (int i = 0; i < n; ++i)
-                v[i] = p[i].amp * cos_kernel(static_cast<double>(p[i].phase) + static_cast<double>(p[i].freq) * t);
+            for (int i = 0; i < n; ++i) v[i] = skyvane::series_detail::cos_kernel(x[i]);
         } else {
-            for (int i = 0; i < n; ++i)
-                v[i] = p[i].amp * std::cos(static_cast<double>(p[i].phase) + static_cast<double>(p[i].freq) * t);
+            for (int i = 0; i < n; ++i) v[i] = std::cos(x[i]);
         }
-        for (int i = 0; i < n; ++i) sum += v[i];
+        for (int i = 0; i < n; ++i) sum += p[i].amp * v[i];
     }
     return sum;
+}
+
+// Sine and cosine of every main-problem argument, then the three series in
+// record order. The arguments stay below 200 rad, well inside the kernel's
+// range.
+void main_problem(double d, double lp, double l, double f, double out[3]) {
+    namespace sd = skyvane::series_detail;
+    constexpr int n_lon_dist = static_cast<int>(std::size(elp2000::main_lon_dist));
+    constexpr int n_lat = static_cast<int>(std::size(elp2000::main_lat));
+    double th[n_lon_dist];
+    double s[n_lon_dist];
+    double c[n_lon_dist];
+    for (int i = 0; i < n_lon_dist; ++i) {
+        const moon_main_term &m = elp2000::main_lon_dist[i];
+        th[i] = m.d * d + m.lp * lp + m.l * l + m.f * f;
+    }
+    for (int i = 0; i < n_lon_dist; ++i) {
+        const sd::SinCosD sc = sd::sincos_reduced(sd::reduce_double(th[i]));
+        s[i] = sc.sin;
+        c[i] = sc.cos;
+    }
+    for (int i = 0; i < n_lon_dist; ++i) {
+        out[0] += elp2000::main_lon_dist[i].dist * c[i];
+        out[1] += elp2000::main_lon_dist[i].lon * s[i];
+    }
+    for (int i = 0; i < n_lat; ++i) {
+        const moon_lat_term &m = elp2000::main_lat[i];
+        th[i] = m.d * d + m.lp * lp + m.l * l + m.f * f;
+    }
+    for (int i = 0; i < n_lat; ++i) s[i] = sd::sincos_reduced(sd::reduce_double(th[i])).sin;
+    for (int i = 0; i < n_lat; ++i) out[2] += elp2000::main_lat[i].lat * s[i];
 }
 
 }  // namespace
@@ -113,15 +114,7 @@ double *__moon(double t, double out[3]) {
     out[0] = elp2000::distance0_m;
     out[1] = static_cast<double>(horner(w1_arcsec, tl));
     out[2] = 0.0;
-    for (const moon_main_term &m : elp2000::main_lon_dist) {
-        const double th = m.d * d + m.lp * lp + m.l * l + m.f * f;
-        out[0] += m.dist * std::cos(th);
-        out[1] += m.lon * std::sin(th);
-    }
-    for (const moon_lat_term &m : elp2000::main_lat) {
-        const double th = m.d * d + m.lp * lp + m.l * l + m.f * f;
-        out[2] += m.lat * std::sin(th);
-    }
+    main_problem(d, lp, l, f, out);
     double tp = 1.0;
     for (const auto &power : elp2000::pert) {
         for (int c = 0; c < 3; ++c) out[c] += static_cast<double>(pert_sum(power[c], t) * tp);

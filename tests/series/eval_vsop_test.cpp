@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -78,6 +79,39 @@ TEST(EvalVsop, VelocityAtEpochAndEmptySet) {
     for (double &v : out) v = 99.0;
     __eval_vsop(1.5, out, empty);
     for (double v : out) EXPECT_EQ(v, 0.0);
+}
+
+// Arguments past the fast reduction's range (3.4e9 rad) go to the library's
+// sine and cosine, term by term within a block of ordinary terms; an
+// argument between half that range and the range takes the checked path.
+// A NaN or infinite date gives NaN.
+TEST(EvalVsop, HugeArgumentsAndNonFiniteDates) {
+    constexpr vsop_term mixed[] = {{0.99986, 1.75347, 6283.07585}, {1e-6, 0.5, 2.0e9}, {2e-6, 1.1, 1.2e9},
+                                   {3e-6, 0.4, 77713.77}};
+    const vsop_series huge[6][3] = {{{mixed, 4}, {mixed + 1, 3}, {nullptr, 0}}};
+    for (double t : {-20.0, 0.7, 20.0}) {
+        const long double tau = t / 10.0L;
+        double out[6];
+        __eval_vsop(t, out, huge);
+        for (int j = 0; j < 2; ++j) {
+            long double direct = 0;
+            for (int i = 0; i < huge[0][j].count; ++i) {
+                const vsop_term &v = huge[0][j].terms[i];
+                direct += v.A * std::cos(v.B + v.C * tau);
+            }
+            // The x87 sine and cosine of 4e9 rad err by 4e-12 (its own pi of
+            // 66 bits), negligible on these amplitudes.
+            EXPECT_NEAR(out[j], static_cast<double>(direct), 1e-15) << "t " << t << " coordinate " << j;
+        }
+        double pos[3];
+        __eval_vsop2(t, pos, huge);
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(pos[j], out[j]) << "t " << t << " coordinate " << j;
+    }
+    for (double t : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        double out[6];
+        __eval_vsop(t, out, set);
+        for (double v : out) EXPECT_TRUE(std::isnan(v)) << t;
+    }
 }
 
 }  // namespace
