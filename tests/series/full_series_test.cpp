@@ -154,12 +154,6 @@ TEST(FullSeries, EarthLunarContributionAtJ2000) {
               (std::array<int, 8>{0, 0, 0, 0, 0, 1, 0, 0}));   // D alone
 }
 
-struct edge_value {
-    const char *name;
-    theory_fn fn;
-    double t, L, B, R;
-};
-
 // Heliocentric positions of date, L reduced; the same values stand in the
 // authors' check file vsop87.chk (version D, JD 2451545.0 and 2415020.0).
 // At t = 0 every argument vanishes, so only t = -1 shows a wrong phase sign on
@@ -184,14 +178,7 @@ const edge_value edges[] = {
 };
 
 TEST(FullSeries, PositionsAtJ2000AndJ1900) {
-    for (const auto &e : edges) {
-        SCOPED_TRACE(testing::Message() << e.name << " t = " << e.t);
-        double out[3];
-        EXPECT_EQ(e.fn(e.t, out), out);
-        EXPECT_NEAR(reduce_turn(out[1]), e.L, 1e-10);
-        EXPECT_NEAR(out[2], e.B, 1e-10);
-        EXPECT_NEAR(out[0], e.R, 1e-10);
-    }
+    expect_edge_values(edges);
 }
 
 TEST(FullSeries, LongitudeIsNotReduced) {

@@ -15,12 +15,6 @@ namespace {
 
 using namespace skyvane::test;
 
-struct edge_value {
-    const char *name;
-    theory_fn fn;
-    double t, L, B, R;
-};
-
 const edge_value edges[] = {
     {"mercury", __mercury3, 0, 4.4293447121, -0.0527604160, 0.4664398130},
     {"venus", __venus3, 0, 3.1870918350, 0.0569736619, 0.7202270080},
@@ -41,14 +35,7 @@ const edge_value edges[] = {
 };
 
 TEST(ShortSeries, PositionsAtJ2000AndJ1900) {
-    for (const auto &e : edges) {
-        SCOPED_TRACE(testing::Message() << e.name << " t = " << e.t);
-        double out[3];
-        EXPECT_EQ(e.fn(e.t, out), out);
-        EXPECT_NEAR(reduce_turn(out[1]), e.L, 1e-10);
-        EXPECT_NEAR(out[2], e.B, 1e-10);
-        EXPECT_NEAR(out[0], e.R, 1e-10);
-    }
+    expect_edge_values(edges);
     double out[3];
     EXPECT_NEAR(__mercury3(-1, out)[1], -2604.0367651255, 1e-9);
 }

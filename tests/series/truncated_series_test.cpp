@@ -128,12 +128,6 @@ TEST(TruncatedSeries, SelectedTermsKeepTheirCoefficientsAndOrder) {
     }
 }
 
-struct edge_value {
-    const char *name;
-    theory_fn fn;
-    double t, L, B, R;
-};
-
 const edge_value edges[] = {
     {"mercury", __mercury2, 0, 4.4293467257, -0.0527561493, 0.4664726915},
     {"venus", __venus2, 0, 3.1870219718, 0.0569784187, 0.7202133957},
@@ -154,14 +148,7 @@ const edge_value edges[] = {
 };
 
 TEST(TruncatedSeries, PositionsAtJ2000AndJ1900) {
-    for (const auto &e : edges) {
-        SCOPED_TRACE(testing::Message() << e.name << " t = " << e.t);
-        double out[3];
-        EXPECT_EQ(e.fn(e.t, out), out);
-        EXPECT_NEAR(reduce_turn(out[1]), e.L, 1e-10);
-        EXPECT_NEAR(out[2], e.B, 1e-10);
-        EXPECT_NEAR(out[0], e.R, 1e-10);
-    }
+    expect_edge_values(edges);
     double out[3];
     EXPECT_NEAR(__mercury2(-1, out)[1], -2604.0367843173, 1e-9);
     EXPECT_NEAR(__earth2(-1, out)[1], -626.5794078839, 1e-9);
