@@ -22,8 +22,6 @@
 #include <string_view>
 #include <type_traits>
 
-#define CALC_EXPORT extern "C" __attribute__((visibility("default")))
-
 namespace {
 
 using u16 = std::uint16_t;
@@ -137,12 +135,14 @@ void forward(const char* name, Result* result, Args*... args) {
 
 }  // namespace
 
-CALC_EXPORT void GetFunctionCount(u16* count) {
+extern "C" {
+
+void GetFunctionCount(u16* count) {
   if (auto* f = real<void(u16*)>("GetFunctionCount")) f(count);
   else *count = 0;
 }
 
-CALC_EXPORT void GetFunctionData(u16* no, char* export_name, u16* count, std::int32_t* types, char* display_name) {
+void GetFunctionData(u16* no, char* export_name, u16* count, std::int32_t* types, char* display_name) {
   auto* f = real<void(u16*, char*, u16*, std::int32_t*, char*)>("GetFunctionData");
   if (!f) {
     export_name[0] = display_name[0] = 0;
@@ -155,7 +155,7 @@ CALC_EXPORT void GetFunctionData(u16* no, char* export_name, u16* count, std::in
   latin1_to_host(std::string(display_name).c_str(), display_name);
 }
 
-CALC_EXPORT void GetParameterDescription(u16* no, u16* param, char* name, char* description) {
+void GetParameterDescription(u16* no, u16* param, char* name, char* description) {
   auto* f = real<void(u16*, u16*, char*, char*)>("GetParameterDescription");
   name[0] = description[0] = 0;
   if (!f) return;
@@ -164,34 +164,36 @@ CALC_EXPORT void GetParameterDescription(u16* no, u16* param, char* name, char* 
   latin1_to_host(std::string(description).c_str(), description);
 }
 
-CALC_EXPORT void SetLanguage(u16* language) {
+void SetLanguage(u16* language) {
   if (auto* f = real<void(u16*)>("SetLanguage")) f(language);
 }
 
 using D = double;
 using T = char;
 
-CALC_EXPORT void EP_date2(D* r, T* a) { forward("EP_date2", r, a); }
-CALC_EXPORT void EP_easter(D* r, D* a) { forward("EP_easter", r, a); }
-CALC_EXPORT void EP_dms(T* r, D* a, D* b, T* c) { forward("EP_dms", r, a, b, c); }
-CALC_EXPORT void EP_hms(T* r, D* a, D* b, T* c) { forward("EP_hms", r, a, b, c); }
-CALC_EXPORT void EP_datime(T* r, D* a, T* b) { forward("EP_datime", r, a, b); }
-CALC_EXPORT void EP_timezone(T* r, T* a) { forward("EP_timezone", r, a); }
-CALC_EXPORT void EP_position(D* r, D* a, T* b, T* c, T* d, T* e, T* f, T* g, D* h, D* i) {
+void EP_date2(D* r, T* a) { forward("EP_date2", r, a); }
+void EP_easter(D* r, D* a) { forward("EP_easter", r, a); }
+void EP_dms(T* r, D* a, D* b, T* c) { forward("EP_dms", r, a, b, c); }
+void EP_hms(T* r, D* a, D* b, T* c) { forward("EP_hms", r, a, b, c); }
+void EP_datime(T* r, D* a, T* b) { forward("EP_datime", r, a, b); }
+void EP_timezone(T* r, T* a) { forward("EP_timezone", r, a); }
+void EP_position(D* r, D* a, T* b, T* c, T* d, T* e, T* f, T* g, D* h, D* i) {
   forward("EP_position", r, a, b, c, d, e, f, g, h, i);
 }
-CALC_EXPORT void EP_visible(D* r, D* a, T* b, T* c, T* d, D* e, D* f) { forward("EP_visible", r, a, b, c, d, e, f); }
-CALC_EXPORT void EP_physical(D* r, D* a, T* b, T* c) { forward("EP_physical", r, a, b, c); }
-CALC_EXPORT void EP_rotation(D* r, D* a, T* b, T* c, T* d, D* e, D* f) { forward("EP_rotation", r, a, b, c, d, e, f); }
-CALC_EXPORT void EP_besseldn(D* r, D* a, T* b) { forward("EP_besseldn", r, a, b); }
-CALC_EXPORT void EP_lunation(D* r, D* a) { forward("EP_lunation", r, a); }
-CALC_EXPORT void EP_moonphase(D* r, D* a, T* b, T* c) { forward("EP_moonphase", r, a, b, c); }
-CALC_EXPORT void EP_apside(D* r, D* a) { forward("EP_apside", r, a); }
-CALC_EXPORT void EP_moonapside(D* r, D* a, T* b, T* c) { forward("EP_moonapside", r, a, b, c); }
-CALC_EXPORT void EP_node(D* r, D* a) { forward("EP_node", r, a); }
-CALC_EXPORT void EP_moonnode(D* r, D* a, T* b, T* c) { forward("EP_moonnode", r, a, b, c); }
-CALC_EXPORT void EP_tropic(D* r, D* a) { forward("EP_tropic", r, a); }
-CALC_EXPORT void EP_moonmaxdecl(D* r, D* a, T* b, T* c) { forward("EP_moonmaxdecl", r, a, b, c); }
-CALC_EXPORT void EP_eclipse(D* r, D* a, T* b, T* c, T* d) { forward("EP_eclipse", r, a, b, c, d); }
-CALC_EXPORT void EP_ecltype(T* r, D* a) { forward("EP_ecltype", r, a); }
-CALC_EXPORT void EP_season(D* r, D* a, T* b, T* c) { forward("EP_season", r, a, b, c); }
+void EP_visible(D* r, D* a, T* b, T* c, T* d, D* e, D* f) { forward("EP_visible", r, a, b, c, d, e, f); }
+void EP_physical(D* r, D* a, T* b, T* c) { forward("EP_physical", r, a, b, c); }
+void EP_rotation(D* r, D* a, T* b, T* c, T* d, D* e, D* f) { forward("EP_rotation", r, a, b, c, d, e, f); }
+void EP_besseldn(D* r, D* a, T* b) { forward("EP_besseldn", r, a, b); }
+void EP_lunation(D* r, D* a) { forward("EP_lunation", r, a); }
+void EP_moonphase(D* r, D* a, T* b, T* c) { forward("EP_moonphase", r, a, b, c); }
+void EP_apside(D* r, D* a) { forward("EP_apside", r, a); }
+void EP_moonapside(D* r, D* a, T* b, T* c) { forward("EP_moonapside", r, a, b, c); }
+void EP_node(D* r, D* a) { forward("EP_node", r, a); }
+void EP_moonnode(D* r, D* a, T* b, T* c) { forward("EP_moonnode", r, a, b, c); }
+void EP_tropic(D* r, D* a) { forward("EP_tropic", r, a); }
+void EP_moonmaxdecl(D* r, D* a, T* b, T* c) { forward("EP_moonmaxdecl", r, a, b, c); }
+void EP_eclipse(D* r, D* a, T* b, T* c, T* d) { forward("EP_eclipse", r, a, b, c, d); }
+void EP_ecltype(T* r, D* a) { forward("EP_ecltype", r, a); }
+void EP_season(D* r, D* a, T* b, T* c) { forward("EP_season", r, a, b, c); }
+
+}  // extern "C"
