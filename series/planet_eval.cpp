@@ -6,9 +6,12 @@
 
 #include "series/peval.hpp"
 #include "series/polyarg.hpp"
+#include "series/sincos_ext.hpp"
 
 namespace skyvane {
 namespace {
+
+using series_detail::sincos_ext;
 
 long double horner(const poly_coefs &poly, long double tau) {
     long double acc = 0.0L;
@@ -74,9 +77,9 @@ double *eval_truncated(const truncated_theory &theory, double t, double out[3]) 
     __peval(group.ncombs, group.nfills, group.combs, pairs);
     for (int i = 0; i < theory.npatches; ++i) {
         const patched_pair &patch = theory.patches[i];
-        const long double a = static_cast<long double>(patch.rate1 * tau) + patch.rate2 * tau;
-        pairs[2 * patch.pair] = static_cast<double>(std::cos(a));
-        pairs[2 * patch.pair + 1] = static_cast<double>(std::sin(a));
+        const auto sc = sincos_ext(static_cast<long double>(patch.rate1 * tau) + patch.rate2 * tau);
+        pairs[2 * patch.pair] = static_cast<double>(sc.cos);
+        pairs[2 * patch.pair + 1] = static_cast<double>(sc.sin);
     }
     add_terms(group.terms, tau, pairs, out);
     return out;
@@ -90,9 +93,9 @@ double *eval_short(const short_theory &theory, double t, double out[3]) {
     long double sink[short_max_bases][short_max_multiple + 1];
     assert(theory.nbases <= short_max_bases && theory.kmax <= short_max_multiple);
     for (int i = 0; i < theory.nbases; ++i) {
-        const long double x = theory.base_rates[i] * tau;
-        const long double c1 = std::cos(x);
-        const long double s1 = std::sin(x);
+        const auto sc = sincos_ext(theory.base_rates[i] * tau);
+        const long double c1 = sc.cos;
+        const long double s1 = sc.sin;
         cosk[i][0] = 1.0L;
         sink[i][0] = 0.0L;
         for (int k = 0; k < theory.kmax; ++k) {

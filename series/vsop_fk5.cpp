@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numeric/vectors.hpp"
+#include "series/sincos_ext.hpp"
 
 namespace {
 
@@ -40,10 +41,9 @@ double *__vsop_fk5(double t, double v[3]) {
     const long double tl = t;
     const long double p = tl * (p1 + tl * (p2 - p3 * tl));
     const long double lp = v[1] - p;
-    const long double cl = std::cos(lp);
-    const long double sl = std::sin(lp);
-    const long double dl = dl0 + k * (cl + sl) * std::tan(static_cast<long double>(v[2]));
-    const long double db = k * (cl - sl);
+    const auto sc = skyvane::series_detail::sincos_ext(lp);
+    const long double dl = dl0 + k * (sc.cos + sc.sin) * std::tan(static_cast<long double>(v[2]));
+    const long double db = k * (sc.cos - sc.sin);
     v[1] = static_cast<double>(v[1] + dl);
     v[2] = static_cast<double>(v[2] + db);
     return cart(v, v);
