@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "numeric/vectors.hpp"
 #include "reduce/date_context.hpp"
+#include "reduce/light_time_rounds.hpp"
+#include "reduce/precession.hpp"
 #include "series/position.hpp"
 
 namespace {
@@ -23,6 +26,18 @@ long double geocentric_distance(const double sun[3], const double body[3]) {
   return std::sqrt(s);
 }
 
+// The body at the retarded time t_ret. A theory of the equinox of date gives
+// it for the equinox of t_ret; it is carried to the equinox of t, which the
+// rest of the reduction assumes (over Neptune's four light hours the
+// equinox moves 0.024").
+void retarded(int object, bool of_date, bool ecl, double t, double t_ret, double out[3]) {
+  position(object, t_ret, out);
+  if (!of_date || t_ret == t) return;
+  double angles[9], m[9];
+  precmat(ecl ? prec_ecl(t_ret, t - t_ret, angles) : prec_equ(t_ret, t - t_ret, angles), m);
+  _rotate3(out, m, out);
+}
+
 }  // namespace
 
 long double astrometric(const transform_spec *spec, double t, double out[3]) {
@@ -31,17 +46,17 @@ long double astrometric(const transform_spec *spec, double t, double out[3]) {
   position(object, t, out);
   // The Sun in the theory's frame: ecliptic or equator, of date or of J2000.
   const bool ecl = ((spec->source_frame >> 4) & 0xF) == 0;
-  const double *sun = spec->source_equinox_mode == 0 ? (ecl ? c.sun_ecl : c.sun_equ)
-                                                     : (ecl ? c.sun_ecl2000 : c.sun_equ2000);
+  const bool of_date = spec->source_equinox_mode == 0;
+  const double *sun = of_date ? (ecl ? c.sun_ecl : c.sun_equ) : (ecl ? c.sun_ecl2000 : c.sun_equ2000);
   long double d = geocentric_distance(sun, out);
   if (!(d > one_light_ms_au)) return d;
-  position(object, static_cast<double>(t - d * light_cy_per_au), out);
-  if (precision != 0) return d;
+  retarded(object, of_date, ecl, t, static_cast<double>(t - d * light_cy_per_au), out);
+  if (precision != 0 || !skyvane::light_time_repeats()) return d;
   for (int round = 0; round < max_rounds; ++round) {
     const long double next = geocentric_distance(sun, out);
     if (!(std::fabs(next - d) > one_light_ms_au)) return next;
     d = next;
-    position(object, static_cast<double>(t - d * light_cy_per_au), out);
+    retarded(object, of_date, ecl, t, static_cast<double>(t - d * light_cy_per_au), out);
   }
   return d;
 }

@@ -12,6 +12,8 @@ namespace {
 namespace table = skyvane::nutation_iau1980;
 
 constexpr int count(const auto &terms) { return static_cast<int>(sizeof terms / sizeof terms[0]); }
+static_assert(count(table::main_terms) == 106 && count(table::time_terms) == 15,
+              "the complete IAU 1980 series: 106 terms, 15 of them with secular parts");
 
 // The short form of the accuracy level 2: the principal term in the node and
 // the four largest of the others, in 0.0001" turned into radians. The

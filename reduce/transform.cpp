@@ -1,6 +1,6 @@
 #include "reduce/transform.hpp"
 
-#include <limits>
+#include <cmath>
 
 #include "numeric/constants.hpp"
 #include "numeric/vectors.hpp"
@@ -8,6 +8,7 @@
 #include "reduce/date_context.hpp"
 #include "reduce/deflection.hpp"
 #include "reduce/diurnal.hpp"
+#include "reduce/obliquity.hpp"
 #include "reduce/precession.hpp"
 
 namespace {
@@ -64,11 +65,37 @@ void true_to_mean(double v[3], const date_context &c, bool ecl) {
   else _irotate3(v, c.nut_mat, v);
 }
 
-// Annual aberration (not for the Moon) and light deflection, applied with
-// inverse 0 and removed with inverse 1.
-void apparent_corrections(double v[3], int object, bool ecl, int inverse) {
-  if (object != moon) (ecl ? annual_ecl : annual_equ)(v, v, inverse);
-  (ecl ? deflect_ecl : deflect_equ)(v, v, inverse);
+// Light deflection on the geometric direction, then annual aberration (not
+// for the Moon); removed in the opposite order.
+void add_apparent_corrections(double v[3], int object, bool ecl) {
+  (ecl ? deflect_ecl : deflect_equ)(v, v, 0);
+  if (object != moon) (ecl ? annual_ecl : annual_equ)(v, v, 0);
+}
+
+void remove_apparent_corrections(double v[3], int object, bool ecl) {
+  if (object != moon) (ecl ? annual_ecl : annual_equ)(v, v, 1);
+  (ecl ? deflect_ecl : deflect_equ)(v, v, 1);
+}
+
+// The observer's geocentric vector (held for the true equator and ecliptic
+// of the date) in the frame of the vector it is added to.
+enum class frame_kind { true_of_date, mean_of_date, mean_j2000 };
+
+void observer_in_frame(const date_context &c, bool ecl, frame_kind kind, double obs[3]) {
+  if (kind == frame_kind::true_of_date) {
+    dupvec(ecl ? c.obs_ecl : c.obs_equ, obs);
+    return;
+  }
+  if (ecl && kind == frame_kind::mean_of_date) {
+    dupvec(c.obs_ecl, obs);
+    turn_longitude(obs, c, -1.0);
+    return;
+  }
+  _irotate3(c.obs_equ, c.nut_mat, obs);
+  if (kind == frame_kind::mean_j2000) {
+    _irotate3(obs, c.prec_mat, obs);
+    if (ecl) equ_to_ecl(obs, e2000[0], e2000[1]);
+  }
 }
 
 void precess(double v[3], bool ecl, double t0, double dt) {
@@ -83,7 +110,7 @@ double *transform(const transform_spec *spec, const double in[3], double out[3])
   const date_context &c = *fun;
   const Frame src = decode(spec->source_frame), dst = decode(spec->target_frame);
   if (!in_contract(src) || !in_contract(dst)) {
-    out[0] = out[1] = out[2] = std::numeric_limits<double>::quiet_NaN();
+    out[0] = out[1] = out[2] = _qnan;
     return out;
   }
   const double t = c.fund[0];
@@ -96,11 +123,21 @@ double *transform(const transform_spec *spec, const double in[3], double out[3])
   if (j2000) {
     change_plane(out, src_ecl, dst_ecl, e2000[0], e2000[1]);
   } else {
+    bool ecl = src_ecl;
     if (spec->source_equinox_mode != 0) {
-      precess(out, src_ecl, spec->source_equinox, t - spec->source_equinox);
+      const double epoch = spec->source_equinox;
+      if (ecl && !dst_ecl) {
+        // Bound for the equator: leave the ecliptic at the source epoch and
+        // precess along the equator, as the IAU 1976 angles are defined.
+        const double eps = epoch == 0 ? 0.0 : static_cast<double>(obliquity(epoch));
+        if (epoch == 0) ecl_to_equ(out, e2000[0], e2000[1]);
+        else ecl_to_equ(out, std::cos(eps), std::sin(eps));
+        ecl = false;
+      }
+      precess(out, ecl, epoch, t - epoch);
     }
-    if (src.type == mean) change_plane(out, src_ecl, dst_ecl, c.cos_eps0, c.sin_eps0);
-    else change_plane(out, src_ecl, dst_ecl, c.cos_eps, c.sin_eps);
+    if (src.type == mean) change_plane(out, ecl, dst_ecl, c.cos_eps0, c.sin_eps0);
+    else change_plane(out, ecl, dst_ecl, c.cos_eps, c.sin_eps);
   }
 
   // Centre shift in the target plane, through the geocentre.
@@ -108,7 +145,13 @@ double *transform(const transform_spec *spec, const double in[3], double out[3])
     const double *sun = dst_ecl ? (j2000 ? c.sun_ecl2000 : c.sun_ecl) : (j2000 ? c.sun_equ2000 : c.sun_equ);
     const double *earth =
         dst_ecl ? (j2000 ? c.earth_ecl2000 : c.earth_ecl) : (j2000 ? c.earth_equ2000 : c.earth_equ);
-    const double *obs = dst_ecl ? c.obs_ecl : c.obs_equ;
+    // The vector is still of the source kind: mean (of J2000 or of the date)
+    // or true.
+    const frame_kind kind = j2000 ? frame_kind::mean_j2000
+                            : src.type == mean ? frame_kind::mean_of_date
+                                               : frame_kind::true_of_date;
+    double obs[3] = {0, 0, 0};
+    if (src.centre == topocentric || dst.centre == topocentric) observer_in_frame(c, dst_ecl, kind, obs);
     switch (src.centre) {
       case heliocentric: add(out, sun, +1.0); break;
       case topocentric: add(out, obs, +1.0); break;
@@ -124,19 +167,14 @@ double *transform(const transform_spec *spec, const double in[3], double out[3])
     }
   }
 
-  // Kind: mean, true (nutation), apparent (aberration and deflection).
-  if (!j2000) {
-    int type = src.type;
-    if (type == apparent && dst.type != apparent) {
-      apparent_corrections(out, spec->object, dst_ecl, 1);
-      type = true_place;
-    }
-    if (type == mean && dst.type != mean) {
-      mean_to_true(out, c, dst_ecl);
-      type = true_place;
-    }
-    if (type == true_place && dst.type == mean) true_to_mean(out, c, dst_ecl);
-    if (type == true_place && dst.type == apparent) apparent_corrections(out, spec->object, dst_ecl, 0);
+  // Kind: nutation turns the mean frame into the true one; deflection and
+  // aberration are applied and removed in the mean frame of the date, the
+  // frame of the Earth's velocity and the Sun in the context.
+  if (!j2000 && src.type != dst.type) {
+    if (src.type != mean) true_to_mean(out, c, dst_ecl);
+    if (src.type == apparent) remove_apparent_corrections(out, spec->object, dst_ecl);
+    if (dst.type == apparent) add_apparent_corrections(out, spec->object, dst_ecl);
+    if (dst.type != mean) mean_to_true(out, c, dst_ecl);
   }
 
   // Target equinox.

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "context_fixture.hpp"
+#include "numeric/vectors.hpp"
 #include "reduce/newdate.hpp"
+#include "reduce/precession.hpp"
 #include "series/position.hpp"
 
 namespace {
@@ -33,8 +35,12 @@ TEST_F(Astrometric, FullPrecisionSolvesTheLightTimeEquation) {
     const double d = static_cast<double>(astrometric(&s, t_, out));
     // The distance belongs to the retarded place and fixes its time.
     EXPECT_NEAR(d, distance(out), 1e-15 * d) << object;
-    position(object, t_ - d * light_cy_per_au, check);
+    const double t_ret = t_ - d * light_cy_per_au;
+    double angles[9], m[9];
+    position(object, t_ret, check);
+    _rotate3(check, precmat(prec_ecl(t_ret, t_ - t_ret, angles), m), check);
     EXPECT_NEAR(distance(check), d, light_ms_au) << object;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(check[i], out[i], 2 * light_ms_au) << object;
   }
 }
 
@@ -46,7 +52,11 @@ TEST_F(Astrometric, TruncatedLevelMakesOneStepAndReturnsTheGeometricDistance) {
   position(5, t_, geometric);
   const double d = static_cast<double>(astrometric(&s, t_, out));
   EXPECT_EQ(d, distance(geometric));
-  position(5, t_ - d * light_cy_per_au, once);
+  // The retarded place, carried from the equinox of its time to that of t.
+  const double t_ret = t_ - d * light_cy_per_au;
+  double angles[9], m[9];
+  position(5, t_ret, once);
+  _rotate3(once, precmat(prec_ecl(t_ret, t_ - t_ret, angles), m), once);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(out[i], once[i]);
 }
 

@@ -64,9 +64,10 @@ TEST_F(Transform, CentreShifts) {
 }
 
 TEST_F(Transform, KindsInTheirOrder) {
-  // Geocentric equatorial: true = nutation; apparent = nutation, aberration,
-  // deflection; the Moon gets no annual aberration; removing the kind again
-  // returns the mean place.
+  // Geocentric equatorial: true = nutation; apparent = deflection and
+  // aberration in the mean frame of the date (where the context holds the
+  // Earth's velocity and the Sun), then nutation; the Moon gets no annual
+  // aberration; removing the kind again returns the mean place.
   const double v[3] = {0.002, -0.0015, 0.0007};
   double mean_equ[3], out[3], expected[3];
   transform_spec to_equ = spec(12, 0x100, 0x110);
@@ -75,22 +76,48 @@ TEST_F(Transform, KindsInTheirOrder) {
   _rotate3(mean_equ, fk5.nut_mat, expected);
   expect_vec(transform(&to_true, v, out), expected, 1e-18, "true");
   transform_spec moon_app = spec(12, 0x100, 0x112);
-  deflect_equ(expected, expected, 0);
+  deflect_equ(mean_equ, expected, 0);
+  _rotate3(expected, fk5.nut_mat, expected);
   expect_vec(transform(&moon_app, v, out), expected, 1e-18, "Moon apparent");
   transform_spec planet_app = spec(5, 0x100, 0x112);
-  _rotate3(mean_equ, fk5.nut_mat, expected);
+  deflect_equ(mean_equ, expected, 0);
   annual_equ(expected, expected, 0);
-  deflect_equ(expected, expected, 0);
+  _rotate3(expected, fk5.nut_mat, expected);
   expect_vec(transform(&planet_app, v, out), expected, 1e-18, "planet apparent");
-  transform_spec app_to_mean = spec(5, 0x112, 0x110);
-  double back[3];
-  transform(&app_to_mean, out, back);
-  expect_vec(back, mean_equ, 1e-12 * 0.0026, "apparent back to mean");
+  for (int target : {0x110, 0x111}) {
+    transform_spec back_spec = spec(5, 0x112, target);
+    double back[3], want[3];
+    transform(&back_spec, out, back);
+    if (target == 0x111) _rotate3(mean_equ, fk5.nut_mat, want);
+    else dupvec(mean_equ, want);
+    // The inverse corrections are exact to first order: 1e-8 of 20".
+    expect_vec(back, want, 1e-12 * 0.0026, target == 0x110 ? "apparent back to mean" : "apparent back to true");
+  }
   // Ecliptic true: the longitude turned by dpsi.
   transform_spec ecl_true = spec(5, 0x100, 0x101);
   transform(&ecl_true, v, out);
   EXPECT_NEAR(std::atan2(out[1], out[0]) - std::atan2(v[1], v[0]), fk5.dpsi, 1e-15);
   EXPECT_EQ(out[2], v[2]);
+}
+
+TEST_F(Transform, ObserverIsSubtractedInTheFrameOfTheVector) {
+  // A topocentric mean place plus the observer's mean vector of date is the
+  // geocentric mean place; the true place is the same turned by nutation.
+  const double v[3] = {0.002, -0.0015, 0.0007};
+  double topo_mean[3], geo_mean[3], topo_true[3], obs_mean[3], expected[3];
+  transform_spec tm = spec(12, 0x100, 0x210), gm = spec(12, 0x100, 0x110), tt = spec(12, 0x100, 0x211);
+  transform(&tm, v, topo_mean);
+  transform(&gm, v, geo_mean);
+  transform(&tt, v, topo_true);
+  _irotate3(fk5.obs_equ, fk5.nut_mat, obs_mean);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(topo_mean[i] + obs_mean[i], geo_mean[i], 1e-18);
+  _rotate3(topo_mean, fk5.nut_mat, expected);
+  expect_vec(topo_true, expected, 1e-18, "topocentric true");
+  // True places keep the observer of the true equator as it stands.
+  double true_geo[3];
+  transform_spec gt = spec(12, 0x100, 0x111);
+  transform(&gt, v, true_geo);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(topo_true[i] + fk5.obs_equ[i], true_geo[i], 1e-18);
 }
 
 TEST_F(Transform, TopocentricApparentGetsDiurnalAberrationOnly) {
@@ -128,7 +155,7 @@ TEST_F(Transform, FrameCodesOutsideTheContractGiveNaN) {
     transform_spec s = spec(4, 0, target);
     double out[3];
     transform(&s, v, out);
-    for (double c : out) EXPECT_TRUE(std::isnan(c)) << std::hex << target;
+    for (double c : out) EXPECT_TRUE(std::isnan(c) && std::signbit(c)) << std::hex << target;
   }
 }
 

@@ -1,0 +1,3 @@
+#include "reduce/light_time_rounds.hpp"
+
+bool skyvane::light_time_repeats() { return false; }

@@ -1,0 +1,347 @@
+// EP_position through the host: Meeus' worked examples end to end, an
+// independent apparent-place chain built on ERFA, every keyword, the cache
+// rule and the failure values.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/test_host.hpp"
+
+#ifdef SKYVANE_HAVE_ERFA
+#include <erfa.h>
+#endif
+
+using namespace skyvane::test;
+
+namespace {
+
+constexpr double deg = 0.017453292519943295;
+constexpr double arcsec = deg / 3600;
+constexpr double serial_of_jd0 = 2415018.5;  // serial day number 0 as a Julian day
+
+struct request {
+  const char *object, *centre, *plane, *type, *equinox;
+  double lon_deg = 0, lat_deg = 0;
+};
+
+double ep(test_host &host, double serial, const request &r, const char *subfunction) {
+  return host.number("EP_position", {serial, r.object, subfunction, r.centre, r.plane, r.type, r.equinox,
+                                     r.lon_deg, r.lat_deg});
+}
+
+// Longitude and latitude (radians) and distance from the requested centre.
+struct place {
+  double lon, lat, r;
+};
+
+place place_of(test_host &host, double serial, const request &r) {
+  return {ep(host, serial, r, "L") * deg, ep(host, serial, r, "B") * deg, ep(host, serial, r, "R")};
+}
+
+double hms(double h, double m, double s) { return (h + m / 60 + s / 3600) * 15 * deg; }
+double dms(double d, double m, double s) { return (std::fabs(d) + m / 60 + s / 3600) * (d < 0 ? -1 : 1) * deg; }
+
+void expect_angle(double got, double expected, double tol, const char *what) {
+  EXPECT_NEAR(std::remainder(got - expected, 2 * M_PI) / arcsec, 0.0, tol / arcsec) << what;
+}
+
+TEST(Position, MeeusVenusExample33a) {
+  // Meeus, Astronomical Algorithms, ex. 33.a: Venus, 1992 Dec 20, 0h TD,
+  // apparent place 21h04m41.454s -18 53' 16.84", distance 0.910947 AU
+  // (the book uses an abridged VSOP87, good to about 1").
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    const double serial = 2448976.5 - serial_of_jd0;
+    const request venus{"Venus", "G", "EQ", "A", "D"};
+    const place p = place_of(host, serial, venus);
+    expect_angle(p.lon, hms(21, 4, 41.454), 1 * arcsec, "right ascension");
+    expect_angle(p.lat, dms(-18, 53, 16.84), 1 * arcsec, "declination");
+    EXPECT_NEAR(ep(host, serial, venus, "G"), 0.910947, 2e-6);
+  });
+}
+
+TEST(Position, MeeusSunExample25b) {
+  // Meeus, ex. 25.b: the apparent Sun at 1992 Oct 13, 0h TD with VSOP87:
+  // 13h13m30.749s -7 47' 01.74"; geometric longitude 199 54' 26.18".
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    const double serial = 2448908.5 - serial_of_jd0;
+    const place p = place_of(host, serial, {"Sonne", "G", "\xC4quator", "S", "D"});
+    expect_angle(p.lon, hms(13, 13, 30.749), 0.05 * arcsec, "right ascension");
+    expect_angle(p.lat, dms(-7, 47, 1.74), 0.05 * arcsec, "declination");
+    const place g = place_of(host, serial, {"Sun", "G", "EK", "M", "D"});
+    expect_angle(g.lon, dms(199, 54, 26.18), 0.01 * arcsec, "geometric longitude");
+    EXPECT_EQ(ep(host, serial, {"Sun", "G", "EK", "M", "D"}, "G"), g.r);
+  });
+}
+
+TEST(Position, MeeusHorizontalExample13b) {
+  // Meeus, ex. 13.b: Venus from the US Naval Observatory (77 03' 56" W,
+  // 38 55' 17" N) on 1987 Apr 10, 19h21m00s UT: azimuth 68.0337 deg from the
+  // south, altitude 15.1249 deg (from the AA's apparent place of Venus; ours
+  // differs by well under an arcsecond). The date is given in TD: UT plus the
+  // library's own Delta T.
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    const auto dt = reinterpret_cast<long double (*)(double)>(host.symbol("dt"));
+    ASSERT_NE(dt, nullptr);
+    const double ut_serial = 2446895.5 + (19 + 21 / 60.0) / 24 - serial_of_jd0;
+    double serial = ut_serial;
+    for (int i = 0; i < 2; ++i) serial = ut_serial + static_cast<double>(dt((serial - 36526.5) / 36525)) * 36525;
+    const request r{"Venus", "G", "HO", "A", "D", 77 + 3 / 60.0 + 56 / 3600.0, 38 + 55 / 60.0 + 17 / 3600.0};
+    const place h = place_of(host, serial, r);
+    EXPECT_NEAR(h.lon / deg, 68.0337, 0.0003);
+    EXPECT_NEAR(h.lat / deg, 15.1249, 0.0003);
+  });
+}
+
+#ifdef SKYVANE_HAVE_ERFA
+TEST(Position, ApparentPlacesAgreeWithAnErfaChain) {
+  // The library's heliocentric mean equatorial vectors of date (the planet at
+  // the retarded time, carried to the equator of t with eraPmat76; the light
+  // time solved here), then ERFA: light deflection (eraLd), annual aberration
+  // (eraAb, the Earth's barycentric velocity by central differences of the
+  // library's barycentric positions) and nutation (eraNutm80). Agreement
+  // within 1 mas.
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    auto vec = [&](double serial, const request &r, double v[3]) {
+      v[0] = ep(host, serial, r, "X"), v[1] = ep(host, serial, r, "Y"), v[2] = ep(host, serial, r, "Z");
+    };
+    double worst = 0;
+    for (const char *planet : {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Neptune", "Pluto"}) {
+      for (double jd : {2433282.5, 2448976.5, 2460000.5, 2469807.5}) {
+        const double serial = jd - serial_of_jd0, t_days = jd - 2451545.0;
+        double earth[3], body[3], geo[3], p_t[3][3];
+        vec(serial, {"Earth", "H", "EQ", "M", "D"}, earth);
+        eraPmat76(2451545.0, t_days, p_t);
+        double tau = 0;
+        for (int i = 0; i < 6; ++i) {
+          double b[3], p_ret[3][3], back[3][3], to_t[3][3];
+          vec(serial - tau, {planet, "H", "EQ", "M", "D"}, b);
+          eraPmat76(2451545.0, t_days - tau, p_ret);
+          eraTr(p_ret, back);
+          eraRxr(p_t, back, to_t);
+          eraRxp(to_t, b, body);
+          eraPmp(body, earth, geo);
+          tau = eraPm(geo) * 0.005775518310185184;
+        }
+        // The Earth's barycentric velocity / c, J2000 by central differences
+        // (1e-9 relative), then turned to the equator of date.
+        const double h = 0.01;
+        double bp[3], bm[3], v2000[3], v[3];
+        vec(serial + h, {"Earth", "B", "EQ", "M", "J2000"}, bp);
+        vec(serial - h, {"Earth", "B", "EQ", "M", "J2000"}, bm);
+        for (int k = 0; k < 3; ++k) v2000[k] = (bp[k] - bm[k]) / (2 * h) * 0.005775518310185184;
+        eraRxp(p_t, v2000, v);
+        double p[3], q[3], e[3], p1[3], p2[3], app[3], nm[3][3], len;
+        eraPn(geo, &len, p);
+        eraPn(body, &len, q);
+        double em;
+        eraPn(earth, &em, e);
+        eraLd(1.0, p, q, e, em, 1e-9, p1);
+        eraAb(p1, v, em, std::sqrt(1 - eraPdp(v, v)), p2);
+        eraNutm80(2451545.0, t_days, nm);
+        eraRxp(nm, p2, app);
+        double ra, dec;
+        eraC2s(app, &ra, &dec);
+        const place ours = place_of(host, serial, {planet, "G", "EQ", "A", "D"});
+        const double d_ra = std::remainder(ours.lon - ra, 2 * M_PI) * std::cos(dec), d_dec = ours.lat - dec;
+        worst = std::max(worst, std::hypot(d_ra, d_dec));
+        EXPECT_LT(std::hypot(d_ra, d_dec) / arcsec, 0.001) << planet << " JD " << jd;
+      }
+    }
+    std::printf("largest difference from the ERFA chain: %.3f mas\n", worst / arcsec * 1000);
+  });
+}
+
+TEST(Position, EpochEquinoxesArePrecessedMeanPlaces) {
+  // Mean geocentric places for J2000, B1950 and J2050 against J2000 places
+  // precessed with eraPmat76; a date text equal to the date is the equinox
+  // of the date.
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    const double serial = 2448976.5 - serial_of_jd0;
+    const request j2000{"Mars", "G", "EQ", "M", "J2000"};
+    const double x0[3] = {ep(host, serial, j2000, "X"), ep(host, serial, j2000, "Y"), ep(host, serial, j2000, "Z")};
+    struct Case {
+      const char *equinox;
+      double epoch_jd;
+    };
+    for (const Case &c : {Case{"B1950", 2451545.0 - 0.5000020955402403 * 36525}, Case{"J2050", 2451545.0 + 18262.5}}) {
+      double pm[3][3], x[3];
+      eraPmat76(2451545.0, c.epoch_jd - 2451545.0, pm);
+      eraRxp(pm, const_cast<double *>(x0), x);
+      const request r{"Mars", "G", "EQ", "M", c.equinox};
+      // Lieske's angles from the date to J2000 and on to the epoch compose to
+      // the direct ones within 1e-12 rad.
+      EXPECT_NEAR(ep(host, serial, r, "X"), x[0], 1e-12) << c.equinox;
+      EXPECT_NEAR(ep(host, serial, r, "Y"), x[1], 1e-12) << c.equinox;
+      EXPECT_NEAR(ep(host, serial, r, "Z"), x[2], 1e-12) << c.equinox;
+    }
+    const request of_date{"Mars", "G", "EQ", "M", "d"}, same_date{"Mars", "G", "EQ", "M", "JD2448976.5"};
+    EXPECT_EQ(ep(host, serial, of_date, "L"), ep(host, serial, same_date, "L"));
+    EXPECT_EQ(ep(host, serial, of_date, "B"), ep(host, serial, same_date, "B"));
+  });
+}
+#endif
+
+TEST(Position, OriginsAndCentres) {
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    const double serial = 2448908.5 - serial_of_jd0;
+    // The Earth seen from the geocentre and the Sun from the Sun: all zero.
+    for (const char *sub : {"G", "R", "L", "B", "X", "Y", "Z"}) {
+      EXPECT_EQ(ep(host, serial, {"Erde", "G", "EQ", "A", "D"}, sub), 0.0) << sub;
+      EXPECT_EQ(ep(host, serial, {"Sonne", "H", "EK", "M", "D"}, sub), 0.0) << sub;
+    }
+    // The Earth from the Sun is the opposite of the geocentric Sun.
+    const place sun = place_of(host, serial, {"Sun", "G", "EK", "M", "D"});
+    const place earth = place_of(host, serial, {"Earth", "H", "EK", "M", "D"});
+    EXPECT_NEAR(std::remainder(earth.lon - sun.lon - M_PI, 2 * M_PI), 0.0, 1e-15);
+    EXPECT_NEAR(earth.lat, -sun.lat, 1e-18);
+    EXPECT_NEAR(earth.r, sun.r, 1e-15);
+    // The subfunctions describe one vector: L from x, y, B from z, R its length.
+    const request mars{"Mars", "B", "EK", "W", "J2000"};
+    const double x = ep(host, serial, mars, "X"), y = ep(host, serial, mars, "Y"), z = ep(host, serial, mars, "Z");
+    const place m = place_of(host, serial, mars);
+    EXPECT_NEAR(m.r, std::sqrt(x * x + y * y + z * z), 1e-15);
+    EXPECT_NEAR(m.lon, std::atan2(y, x) + (y < 0 ? 2 * M_PI : 0), 1e-15);
+    EXPECT_NEAR(m.lat, std::atan2(z, std::hypot(x, y)), 1e-15);
+    EXPECT_GE(m.lon, 0.0);
+  });
+}
+
+TEST(Position, LightTimeByObjectAndCentre) {
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    const double serial = 2448976.5 - serial_of_jd0;
+    // Heliocentric planets: no light time, distance = radius vector (the
+    // apparent kind would change the length by its aberration).
+    for (const char *type : {"M", "T"}) {
+      const request r{"Jupiter", "H", "EK", type, "D"};
+      EXPECT_NEAR(ep(host, serial, r, "G"), ep(host, serial, r, "R"), 1e-14) << type;
+    }
+    // Geocentric planets: light time even for a mean place, so the distance
+    // is that of the retarded place.
+    const request mean{"Jupiter", "G", "EK", "M", "D"};
+    EXPECT_NEAR(ep(host, serial, mean, "T"), ep(host, serial, mean, "R"), 1e-15);
+    // The Moon: the mean place is geometric; true and apparent places are
+    // retarded, while their distance stays the geometric one.
+    const request moon_mean{"Mond", "G", "EK", "M", "D"}, moon_true{"Moon", "G", "EK", "T", "D"};
+    const double geometric = ep(host, serial, moon_mean, "W");
+    EXPECT_EQ(geometric, ep(host, serial, moon_mean, "R"));
+    EXPECT_EQ(ep(host, serial, moon_true, "G"), geometric);
+    const double lon_mean = ep(host, serial, moon_mean, "L"), lon_true = ep(host, serial, moon_true, "L");
+    // The retarded Moon lags by about 0.7" of its motion (plus nutation).
+    const double dpsi = (&host.global<double>("fk5"))[35];  // the context's nutation in longitude
+    EXPECT_GT(std::fabs(lon_true - lon_mean - dpsi / deg) * 3600, 0.3);
+    EXPECT_LT(std::fabs(lon_true - lon_mean - dpsi / deg) * 3600, 1.2);
+  });
+}
+
+TEST(Position, KeywordsInBothLanguages) {
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    const double serial = 33958.25;
+    const double equ = ep(host, serial, {"Saturn", "G", "EQ", "A", "D"}, "L");
+    for (const char *plane : {"Equator", "\xE4quatorial", "\xC4QUATOR", "Aequator", "aequatorial"})
+      EXPECT_EQ(ep(host, serial, {"Saturn", "G", plane, "A", "D"}, "L"), equ) << plane;
+    const double ecl = ep(host, serial, {"Saturn", "G", "EK", "A", "D"}, "L");
+    for (const char *plane : {"Ekliptik", "ecliptic"}) EXPECT_EQ(ep(host, serial, {"Saturn", "G", plane, "A", "D"}, "L"), ecl);
+    EXPECT_NE(ecl, equ);
+    const double app = ep(host, serial, {"Saturn", "g", "EK", "scheinbar", "date"}, "L");
+    EXPECT_EQ(ep(host, serial, {"Saturn", "geo", "EK", "apparent", "Datum"}, "L"), app);
+    const double tru = ep(host, serial, {"Saturn", "G", "EK", "wahr", "D"}, "L");
+    EXPECT_EQ(ep(host, serial, {"Saturn", "G", "EK", "true", "D"}, "L"), tru);
+    EXPECT_NE(tru, app);
+    // Topocentric differs from geocentric by the parallax; barycentric and
+    // heliocentric differ from both.
+    const request topo{"Saturn", "T", "EK", "M", "D", 0, 45}, geo{"Saturn", "G", "EK", "M", "D", 0, 45};
+    EXPECT_NE(ep(host, serial, topo, "X"), ep(host, serial, geo, "X"));
+    EXPECT_NE(ep(host, serial, {"Saturn", "B", "EK", "M", "D"}, "X"), ep(host, serial, {"Saturn", "H", "EK", "M", "D"}, "X"));
+  });
+}
+
+TEST(Position, FailureValues) {
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    const double serial = 33958.25;
+    struct Case {
+      request r;
+      const char *subfunction;
+      const char *what;
+    };
+    const Case cases[] = {
+        {{"Vulcan", "G", "EK", "A", "D"}, "L", "unknown object"},
+        {{"Mars", "Q", "EK", "A", "D"}, "L", "unknown centre"},
+        {{"Mars", "", "EK", "A", "D"}, "L", "empty centre"},
+        {{"Mars", "G", "E", "A", "D"}, "L", "plane E alone"},
+        {{"Mars", "G", "EQ", "Q", "D"}, "L", "unknown type"},
+        {{"Mars", "G", "EQ", "A", "XYZ"}, "L", "unconsumed equinox"},
+        {{"Mars", "G", "EQ", "A", "J2000 x"}, "L", "equinox with a rest"},
+        {{"Mars", "G", "EQ", "A", ""}, "L", "empty equinox"},
+        {{"Mars", "G", "EQ", "A", "   "}, "L", "blank equinox"},
+        {{"Mars", "G", "EQ", "A", "D"}, "Q", "unknown subfunction"},
+        {{"Mars", "G", "EQ", "A", "D"}, "", "empty subfunction"},
+    };
+    for (const Case &c : cases) {
+      const double v = ep(host, serial, c.r, c.subfunction);
+      EXPECT_TRUE(std::isnan(v) && std::signbit(v)) << c.what;
+    }
+    EXPECT_TRUE(std::isnan(ep(host, std::nan(""), {"Mars", "G", "EQ", "A", "D"}, "L")));
+    // A subfunction that fails still leaves the computed record for the next call.
+    EXPECT_FALSE(std::isnan(ep(host, serial, {"Mars", "G", "EQ", "A", "D"}, "L")));
+  });
+}
+
+TEST(Position, CacheAnswersIdenticalCallsOnly) {
+  // A computation writes the date context; a cache hit does not. A marker in
+  // the context's date field tells them apart.
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    double &context_date = host.global<double>("fk5");
+    double &deltat = host.global<double>("deltat");
+    const double serial = 33958.25;
+    const request r{"Mars", "T", "HO", "A", "D", 10, 50};
+    const double alt = ep(host, serial, r, "B");
+    context_date = 12345;
+    EXPECT_EQ(ep(host, serial, r, "B"), alt);
+    EXPECT_EQ(context_date, 12345) << "identical call recomputed";
+    ep(host, serial, r, "L");
+    EXPECT_EQ(context_date, 12345) << "another subfunction recomputed";
+    request moved = r;
+    moved.lon_deg = 11;
+    ep(host, serial, moved, "B");
+    EXPECT_NE(context_date, 12345) << "another observer answered from the cache";
+    // The Delta T setting is part of the key: dynamical time as universal
+    // time moves the horizon.
+    ep(host, serial, r, "B");
+    context_date = 12345;
+    deltat = 1e-300;
+    const double alt_td = ep(host, serial, r, "B");
+    EXPECT_NE(context_date, 12345) << "a new Delta T setting answered from the cache";
+    EXPECT_NE(alt_td, alt);
+    deltat = 0;
+    // A NaN date never matches.
+    ep(host, std::nan(""), r, "B");
+    context_date = 12345;
+    ep(host, std::nan(""), r, "B");
+    EXPECT_TRUE(std::isnan(context_date));
+  });
+}
+
+}  // namespace
