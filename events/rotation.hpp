@@ -1,0 +1,26 @@
+// The observation quantities of a body's orientation seen along a direction,
+// and the aberration of sunlight seen from a body.
+#pragma once
+
+#include "numeric/export.hpp"
+#include "events/rotation_model.hpp"
+
+extern "C" {
+
+// Fills the rotation_rec out (seven doubles, in its field order) from v and m.
+// v: rectangular vector from the observer to the body, mean ecliptic and
+// equinox of date (AU or any unit); the geocentric vector gives the point
+// under the Earth, the heliocentric vector the point under the Sun.
+// Reads dpsi, cos_eps and sin_eps of the context fun points to, which must
+// hold the date.
+SKYVANE_API void rotation(const double v[3], const rotation_model *m, double out[7]);
+
+// Turns v in place by the aberration of sunlight seen from the body: for the
+// Earth (0) and the Moon (12) a rotation by -20.4898" about the ecliptic pole,
+// for Mercury, Venus and Mars by their mean-orbit aberration with a z term
+// that follows the orbit's tilt; any other object leaves v unchanged.
+SKYVANE_API void abersun(int object, double v[3]);
+
+}  // extern "C"
+
+static_assert(sizeof(rotation_rec) == 7 * sizeof(double));
