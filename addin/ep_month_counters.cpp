@@ -2,6 +2,7 @@
 
 #include "addin/date_functions.hpp"
 #include "addin/serial_day.hpp"
+#include "numeric/constants.hpp"
 
 namespace {
 
@@ -13,8 +14,10 @@ constexpr double anomalistic = 0.0362916473100616;
 constexpr double draconic = 0.036748195099247094;
 constexpr double tropical = 0.036601109448323066;
 
-// Whole months elapsed since 2000 January 1, 12h, in extended precision.
+// Whole months elapsed since 2000 January 1, 12h, in extended precision; a
+// serial day that is not a number or infinite has none (_qnan).
 double months_since_j2000(double serial, double months_per_day) {
+  if (!std::isfinite(serial)) return _qnan;
   return static_cast<double>(std::floor((static_cast<long double>(serial) - serial_j2000) * months_per_day));
 }
 
