@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "addin/date_functions.hpp"
+#include "addin/failure.hpp"
 #include "addin/serial_day.hpp"
 #include "numeric/constants.hpp"
 #include "timecal/tscan.hpp"
@@ -21,7 +22,7 @@ SKYVANE_HOST void EP_date2(double *result, const char *date) {
   char *end = nullptr;
   const double number = std::strtod(date, &end);
   if (*end == '\0') {
-    *result = number;
+    *result = number_or_failure(number);
     return;
   }
   if (blank(date)) {

@@ -97,7 +97,7 @@ inline const std::vector<worksheet_function> &worksheet_functions() {
       make<N, N, T, T, T, T, T, T, N, N>("EP_position",
                                          {45000.0, "Mars", "L", "G", "EQ", "A", "D", -13.4, 52.5}),
       make<N, N, T, T, T, N, N>("EP_visible", {45000.0, "Sun", "RI", "-1", -13.4, 52.5}, true),
-      make<N, N, T, T>("EP_physical", {45000.0, "Mars", "D"}),
+      make<N, N, T, T>("EP_physical", {45000.0, "Mars", "RA"}),
       make<N, N, T, T, T, N, N>("EP_rotation", {45000.0, "Mars", "G", "L", -13.4, 52.5}),
       make<N, N, T>("EP_besseldn", {45000.0, "A"}),
       make<N, N>("EP_lunation", {45000.0}),
