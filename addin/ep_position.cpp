@@ -156,7 +156,7 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
 
   const position_key key{object, frame, equinox, t, *lon, *lat, deltat};
   if (const position_rec *stored = cache.find(key)) {
-    *result = select(*stored, subfunction);
+    *result = number_or_failure(select(*stored, subfunction));
     return;
   }
   shared_spec.target_frame = frame;
@@ -164,5 +164,5 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
   shared_spec.target_equinox_mode = equinox_mode(equinox, t);
   const position_rec rec = compute(object, frame, t);
   cache.store(key, rec);
-  *result = select(rec, subfunction);
+  *result = number_or_failure(select(rec, subfunction));
 }
