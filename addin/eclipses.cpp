@@ -143,12 +143,12 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
     }
     const Request r{l, kinds};
     if (const Found *cached = cache.find(r)) {
-        *result = select(*cached, kinds, subfunction);
+        *result = number_or_failure(select(*cached, kinds, subfunction));
         return;
     }
     const Found fresh = search(l, kinds);
     cache.store(r, fresh);
-    *result = select(fresh, kinds, subfunction);
+    *result = number_or_failure(select(fresh, kinds, subfunction));
 }
 
 // The text of an eclipse type as EP_eclipse answers it: the type name from

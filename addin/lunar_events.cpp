@@ -67,7 +67,7 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
         return;
     }
     const double value = rec->*(f->member);
-    *result = f->is_time ? local_serial(value, local_offset(rec->*reference)) : f->convert(value);
+    *result = number_or_failure(f->is_time ? local_serial(value, local_offset(rec->*reference)) : f->convert(value));
 }
 
 call_cache<Cycle, moonphase_rec> phase_cache;

@@ -47,7 +47,7 @@ SKYVANE_HOST void EP_season(double *result, const double *year, const char *subf
         *result = _qnan;
         return;
     }
-    *result = local_serial(rec->**event, local_offset(rec->june_solstice));
+    *result = number_or_failure(local_serial(rec->**event, local_offset(rec->june_solstice)));
 }
 
 }  // extern "C"

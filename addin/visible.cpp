@@ -122,7 +122,7 @@ double select(const Events &e, int object, const char *subfunction)
     case Pick::rise: return clip_event_time(e.body.rise);
     case Pick::transit: return clip_event_time(e.body.transit);
     case Pick::set: return clip_event_time(e.body.set);
-    case Pick::altitude: return e.body.transit_alt * _degree;
+    case Pick::altitude: return number_or_failure(e.body.transit_alt * _degree);
     case Pick::twilight_begins:
         return object == sun ? clip_event_time(e.twilight[c->twilight].rise) : _qnan;
     case Pick::twilight_ends:
