@@ -7,7 +7,7 @@ skyvane::fuzz::worksheet_runner *runner;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  runner = skyvane::fuzz::start<skyvane::fuzz::worksheet_runner>(std::vector<std::string>{"EP_lunation", "EP_apside", "EP_node", "EP_tropic"});
+  runner = skyvane::fuzz::start<skyvane::fuzz::worksheet_runner>(skyvane::fuzz::group_functions("worksheet_counters"));
   return 0;
 }
 

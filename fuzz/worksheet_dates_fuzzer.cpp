@@ -7,7 +7,7 @@ skyvane::fuzz::worksheet_runner *runner;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  runner = skyvane::fuzz::start<skyvane::fuzz::worksheet_runner>(std::vector<std::string>{"EP_date2", "EP_easter", "EP_dms", "EP_hms", "EP_datime", "EP_timezone", "EP_ecltype"});
+  runner = skyvane::fuzz::start<skyvane::fuzz::worksheet_runner>(skyvane::fuzz::group_functions("worksheet_dates"));
   return 0;
 }
 

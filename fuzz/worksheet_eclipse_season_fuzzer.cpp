@@ -7,7 +7,7 @@ skyvane::fuzz::worksheet_runner *runner;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  runner = skyvane::fuzz::start<skyvane::fuzz::worksheet_runner>(std::vector<std::string>{"EP_eclipse", "EP_season"});
+  runner = skyvane::fuzz::start<skyvane::fuzz::worksheet_runner>(skyvane::fuzz::group_functions("worksheet_eclipse_season"));
   return 0;
 }
 

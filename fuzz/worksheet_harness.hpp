@@ -121,6 +121,34 @@ inline const worksheet_function *find_worksheet_function(std::string_view name) 
   return nullptr;
 }
 
+// The worksheet fuzz targets and the functions each drives, in the order in
+// which the first input byte picks them (fuzz/make_seeds.py keeps the same
+// lists).
+struct worksheet_group {
+  const char *target;
+  std::vector<std::string> functions;
+};
+
+inline const std::vector<worksheet_group> &worksheet_groups() {
+  static const std::vector<worksheet_group> groups = {
+      {"worksheet_dates", {"EP_date2", "EP_easter", "EP_dms", "EP_hms", "EP_datime", "EP_timezone", "EP_ecltype"}},
+      {"worksheet_counters", {"EP_lunation", "EP_apside", "EP_node", "EP_tropic"}},
+      {"worksheet_lunar", {"EP_moonphase", "EP_moonapside", "EP_moonnode", "EP_moonmaxdecl"}},
+      {"worksheet_eclipse_season", {"EP_eclipse", "EP_season"}},
+      {"worksheet_position", {"EP_position"}},
+      {"worksheet_visible", {"EP_visible"}},
+      {"worksheet_physical", {"EP_physical", "EP_rotation", "EP_besseldn"}},
+  };
+  return groups;
+}
+
+inline const std::vector<std::string> &group_functions(std::string_view target) {
+  for (const worksheet_group &g : worksheet_groups())
+    if (target == g.target) return g.functions;
+  static const std::vector<std::string> none;
+  return none;
+}
+
 // The failure NaN of the worksheet functions: the single-precision NaN with
 // bits 0xFFC00000, widened.
 inline constexpr std::uint64_t qnan_bits = 0xFFF8000000000000u;
