@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "series/planet_tables.hpp"
@@ -161,6 +162,8 @@ struct edge_value {
 
 // Heliocentric positions of date, L reduced; the same values stand in the
 // authors' check file vsop87.chk (version D, JD 2451545.0 and 2415020.0).
+// At t = 0 every argument vanishes, so only t = -1 shows a wrong phase sign on
+// the terms whose rate sum is negative (up to 1.8e-2 rad in Saturn's L).
 const edge_value edges[] = {
     {"mercury", __mercury, 0, 4.4293481036, -0.0527573409, 0.4664714751},
     {"venus", __venus, 0, 3.1870221833, 0.0569782849, 0.7202129253},

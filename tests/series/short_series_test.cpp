@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "planet_test_util.hpp"
 #include "series/full_series.hpp"
@@ -116,7 +118,8 @@ TEST(ShortSeries, CoefficientsAreTheCompleteSeriesRounded) {
                     if (std::fabs(comb_rate(m.full, g, a.terms[j].comb) - rate) > 1e-6) continue;
                     ++matches;
                     // The Earth's R term of power 1 in E is stored one unit off the rounding.
-                    const bool off = std::string(m.name) == "earth" && st.coord == 0 && st.power == 1 && i == 5;
+                    const bool off = std::string(m.name) == "earth" && st.coord == 0 && st.power == 1 &&
+                                     std::fabs(rate - 6283.0758499914) < 1e-6;
                     const double tol = (off ? 1.5 : 0.5) * unit * (1 + 1e-9);
                     EXPECT_NEAR(st.a, a.terms[j].cos_amp, tol) << "term " << i;
                     EXPECT_NEAR(st.b, a.terms[j].sin_amp, tol) << "term " << i;
