@@ -112,6 +112,10 @@ position_rec compute(int object, int frame, double t) {
       break;
   }
   transform(&spec, v, v);
+  // A body at the requested centre may come out as signed zeros (the
+  // horizon's rotation); adding +0 makes them +0, so that its longitude and
+  // latitude read 0 and not 180 or 360 degrees.
+  for (double &c : v) c += 0.0;
   double s[3];
   spheric(v, s);
   rec.x = v[0], rec.y = v[1], rec.z = v[2];

@@ -1,7 +1,6 @@
 #include "reduce/deflection.hpp"
 
-#include <cmath>
-
+#include "numeric/vectors.hpp"
 #include "reduce/date_context.hpp"
 
 namespace {
@@ -14,25 +13,24 @@ constexpr long double behind_sun_limit = 1e-9;
 
 // dst = src deflected by the Sun at s (geocentric, AU) at distance e_au.
 double *deflect(const double src[3], double dst[3], const double s[3], double e_au, int inverse) {
-  const long double px = src[0], py = src[1], pz = src[2];
-  const long double sx = s[0], sy = s[1], sz = s[2];
-  // q: from the Sun to the body; e: from the observer to the Sun.
-  long double qx = px - sx, qy = py - sy, qz = pz - sz;
-  const long double q_len = std::sqrt(qx * qx + qy * qy + qz * qz);
-  const long double s_len = std::sqrt(sx * sx + sy * sy + sz * sz);
-  if (!(q_len > 0) || !(s_len > 0)) {
-    dst[0] = src[0], dst[1] = src[1], dst[2] = src[2];
+  // q: from the Sun to the body; e: from the observer to the Sun. A body at
+  // the Sun's place has no direction from it and is left alone.
+  double q[3] = {src[0] - s[0], src[1] - s[1], src[2] - s[2]}, e[3];
+  if ((q[0] == 0 && q[1] == 0 && q[2] == 0) || (s[0] == 0 && s[1] == 0 && s[2] == 0)) {
+    dupvec(src, dst);
     return dst;
   }
-  qx /= q_len, qy /= q_len, qz /= q_len;
-  const long double ex = sx / s_len, ey = sy / s_len, ez = sz / s_len;
+  univec(q, q);
+  univec(s, e);
+  const long double qx = q[0], qy = q[1], qz = q[2], ex = e[0], ey = e[1], ez = e[2];
   const long double one_minus_qe = 1 - (qx * ex + qy * ey + qz * ez);
   if (!(one_minus_qe >= behind_sun_limit)) {
-    dst[0] = src[0], dst[1] = src[1], dst[2] = src[2];
+    dupvec(src, dst);
     return dst;
   }
   long double k = schwarzschild_au / (one_minus_qe * e_au);
   if (inverse != 0) k = -k;
+  const long double px = src[0], py = src[1], pz = src[2];
   const long double pe = px * ex + py * ey + pz * ez;
   const long double pq = px * qx + py * qy + pz * qz;
   dst[0] = static_cast<double>(px + k * (pe * qx - pq * ex));

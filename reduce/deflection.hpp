@@ -10,7 +10,7 @@ extern "C" {
 // inverse != 0 removes it. The correction is skipped for a body on the line
 // from the Earth through the Sun (1 - q.e below 1e-9), where the formula has
 // no limit. dst may be src. Result: dst.
-// vs ERFA eraLd: see deflection_test.cpp.
+// vs ERFA eraLd: 2.5e-14 rad (ERFA's 2 mu / c^2 is 1.1e-8 larger).
 // Source: Explanatory Supplement (1992), eq. 3.226-3.
 SKYVANE_API double *deflect_ecl(const double src[3], double dst[3], int inverse);
 SKYVANE_API double *deflect_equ(const double src[3], double dst[3], int inverse);

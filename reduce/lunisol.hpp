@@ -10,8 +10,9 @@ extern "C" {
 // Omega and L are reduced to -pi..+pi; e is the eccentricity of the Earth's
 // orbit (pure number).
 // t: Julian centuries TT from J2000.0. Result: out (radians).
-// M', D, F, Omega: vs ERFA eraFal03/eraFad03/eraFaf03/eraFaom03 (IERS 2003,
-// a later fit): below 1e-6 rad over 1800-2200.
+// M', D, F, Omega vs ERFA's IERS 2003 arguments (eraFal03, eraFad03,
+// eraFaf03, eraFaom03, a later fit), 1800-2200: 2.4e-5, 8.8e-6, 1.6e-5,
+// 5.8e-7 rad.
 // Source: IAU 1980 theory of nutation, fundamental arguments (Seidelmann
 // 1982); L and e as in Meeus, Astronomical Algorithms, ch. 25.
 SKYVANE_API double *lunisol(double t, double out[10]);

@@ -13,7 +13,7 @@ extern "C" {
 SKYVANE_API double *prec_equ(double t0, double dt, double out[9]);
 
 // prec_equ(0, t): from J2000.0 to the equinox of t. With precmat vs ERFA
-// eraPmat76: 1e-15.
+// eraPmat76 1800-2200: 1.1e-16 per element.
 SKYVANE_API double *prec_equ_j2000(double t, double out[9]);
 
 // Ecliptic prec_angles {90 deg - Pi, p + Pi - 90 deg, eta, each with cos and

@@ -199,10 +199,15 @@ TEST(Position, OriginsAndCentres) {
     test_host host;
     host.start();
     const double serial = 2448908.5 - serial_of_jd0;
-    // The Earth seen from the geocentre and the Sun from the Sun: all zero.
-    for (const char *sub : {"G", "R", "L", "B", "X", "Y", "Z"}) {
-      EXPECT_EQ(ep(host, serial, {"Erde", "G", "EQ", "A", "D"}, sub), 0.0) << sub;
-      EXPECT_EQ(ep(host, serial, {"Sonne", "H", "EK", "M", "D"}, sub), 0.0) << sub;
+    // The Earth seen from the geocentre and the Sun from the Sun: all zero,
+    // in every plane and kind.
+    for (const char *plane : {"EK", "EQ", "HO"}) {
+      for (const char *type : {"M", "T", "A"}) {
+        for (const char *sub : {"G", "R", "L", "B", "X", "Y", "Z"}) {
+          EXPECT_EQ(ep(host, serial, {"Erde", "G", plane, type, "D", 20, 45}, sub), 0.0) << plane << type << sub;
+          EXPECT_EQ(ep(host, serial, {"Sonne", "H", plane, type, "D", 20, 45}, sub), 0.0) << plane << type << sub;
+        }
+      }
     }
     // The Earth from the Sun is the opposite of the geocentric Sun.
     const place sun = place_of(host, serial, {"Sun", "G", "EK", "M", "D"});
@@ -247,6 +252,40 @@ TEST(Position, LightTimeByObjectAndCentre) {
     const double dpsi = (&host.global<double>("fk5"))[35];  // the context's nutation in longitude
     EXPECT_GT(std::fabs(lon_true - lon_mean - dpsi / deg) * 3600, 0.3);
     EXPECT_LT(std::fabs(lon_true - lon_mean - dpsi / deg) * 3600, 1.2);
+  });
+}
+
+TEST(Position, EveryObjectCentrePlaneKindAndEquinox) {
+  // Every combination gives a finite place whose subfunctions agree with one
+  // another: R the length of X, Y, Z, L and B its angles.
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    const double serial = 45371.3;
+    for (const char *object : {"Earth", "Barycentre", "EM", "Sun", "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
+                               "Uranus", "Neptune", "Pluto", "Moon"}) {
+      for (const char *centre : {"H", "G", "T", "B"}) {
+        for (const char *plane : {"EK", "EQ", "HO"}) {
+          for (const char *type : {"M", "T", "A"}) {
+            for (const char *equinox : {"D", "J2000", "B1950", "JD2440000.5"}) {
+              const request r{object, centre, plane, type, equinox, -13.4, 52.5};
+              const double x = ep(host, serial, r, "X"), y = ep(host, serial, r, "Y"), z = ep(host, serial, r, "Z");
+              const double len = ep(host, serial, r, "R"), lon = ep(host, serial, r, "L"), lat = ep(host, serial, r, "B");
+              const double dist = ep(host, serial, r, "G");
+              const std::string what = std::string(object) + " " + centre + " " + plane + " " + type + " " + equinox;
+              ASSERT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(dist)) << what;
+              EXPECT_NEAR(len, std::sqrt(x * x + y * y + z * z), 1e-15 * (1 + len)) << what;
+              EXPECT_TRUE(lon >= 0 && lon < 360) << what;
+              EXPECT_LE(std::fabs(lat), 90.0) << what;
+              if (len > 1e-9) {
+                EXPECT_NEAR(std::remainder(lon * deg - std::atan2(y, x), 2 * M_PI), 0.0, 1e-14) << what;
+                EXPECT_NEAR(lat * deg, std::atan2(z, std::hypot(x, y)), 1e-14) << what;
+              }
+            }
+          }
+        }
+      }
+    }
   });
 }
 

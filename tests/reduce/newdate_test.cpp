@@ -96,7 +96,8 @@ TEST_F(Newdate, MatricesAndSiderealTimeAgreeWithErfa) {
     eraNutm80(2451545.0, t * 36525, nm);
     for (int i = 0; i < 9; ++i) {
       EXPECT_NEAR(fk5.prec_mat[i], pn[i / 3][i % 3], 1e-15);
-      EXPECT_NEAR(fk5.nut_mat[i], nm[i / 3][i % 3], 5e-10);  // obliquity: Laskar vs IAU 1980
+      // The nutation series agree to 1.5e-5" (7e-11 rad).
+      EXPECT_NEAR(fk5.nut_mat[i], nm[i / 3][i % 3], 1e-10);
     }
     EXPECT_NEAR(std::remainder(fk5.mst - eraGmst82(2451545.0, fk5.ut * 36525), 2 * M_PI), 0.0, 1e-8);
   }

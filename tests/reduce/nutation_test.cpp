@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "reduce/lunisol.hpp"
 #include "reduce/obliquity.hpp"
+#include "series/position.hpp"
 
 #ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
@@ -43,6 +45,19 @@ TEST(Nutation, MatchesPublishedValues) {
     const Nut n = nutation_at(c.t);
     EXPECT_NEAR(n.dpsi / arcsec, c.dpsi_arcsec, c.tol_arcsec) << c.source;
     EXPECT_NEAR(n.deps / arcsec, c.deps_arcsec, c.tol_arcsec) << c.source;
+  }
+}
+
+TEST(Nutation, ShortFormOfLevelTwoKeepsTheLargeTerms) {
+  // The five largest terms alone leave out about 0.5" of the series.
+  const std::int32_t saved = precision;
+  for (double t : {-0.127296372348, 0.0, 0.53}) {
+    const Nut full = nutation_at(t);
+    precision = 2;
+    const Nut brief = nutation_at(t);
+    precision = saved;
+    EXPECT_NEAR(brief.dpsi / arcsec, full.dpsi / arcsec, 0.6) << t;
+    EXPECT_NEAR(brief.deps / arcsec, full.deps / arcsec, 0.3) << t;
   }
 }
 
