@@ -7,13 +7,4 @@
 
 extern "C" {
 
-SKYVANE_HOST void EP_besseldn(double *result, const double *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_physical(double *result, const double *, const char *, const char *) { *result = _qnan; }
-
-SKYVANE_HOST void EP_rotation(double *result, const double *, const char *, const char *, const char *,
-                              const double *, const double *) {
-  *result = _qnan;
-}
-
 }  // extern "C"

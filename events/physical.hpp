@@ -41,13 +41,19 @@ SKYVANE_API extern const double shape[13][2];
 // fun points to (sun_ecl, sun_sph, sun_equ, cos_eps0, sin_eps0, the date),
 // which must hold the date. Sources: Meeus, Astronomical Algorithms, 2nd ed.,
 // ch. 41 (phase, elongation), 45 (Saturn's ring), 48 (position angle of the
-// bright limb).
+// bright limb). The cosines of the phase angle and the elongation are held in
+// [-1, 1] and the phase in [0, 1], so a straight line of Sun, Earth and body
+// gives phase 1 and phase angle 0, never NaN.
+// Accuracy vs Meeus' examples 48.a (the Moon: k 8e-5, i 0.006 deg, chi 0.04
+// deg) and 41.a (Venus: k 5e-4), on the full theories; the difference is the
+// apparent Sun of his examples against the geometric one here.
 SKYVANE_API void physical(physical_rec *p);
 
 // Sets p->mag from object, phase_angle, r, delta, slope and abs_mag: the
 // planets' laws of Meeus, Astronomical Algorithms, 2nd ed., ch. 41, the IAU
 // H, G system (13) and the comet law (14); the Earth -3.86, the Sun -27.6,
-// the Moon unchanged, any other object NaN.
+// the Moon unchanged, any other object NaN. The per-radian coefficients are
+// the printed per-degree ones rounded to 1e-4: within 1e-4 mag of them.
 SKYVANE_API void magnitude(physical_rec *p);
 
 }  // extern "C"

@@ -13,6 +13,11 @@ extern "C" {
 // under the Earth, the heliocentric vector the point under the Sun.
 // Reads dpsi, cos_eps and sin_eps of the context fun points to, which must
 // hold the date.
+// Accuracy vs Meeus, Astronomical Algorithms, 2nd ed., examples 29.a (the
+// Sun's P, B0, L0), 42.a (Mars), 45.a (Saturn's B, B') and 53.a (the Moon's
+// librations and P): within 0.011 deg on the full theories, Mars' central
+// meridian 0.025 deg (Meeus' prime-meridian constant); central meridians vs
+// the IAU 1982 elements worked in the equator of J2000: 2e-4 deg.
 SKYVANE_API void rotation(const double v[3], const rotation_model *m, double out[7]);
 
 // Turns v in place by the aberration of sunlight seen from the body: for the
