@@ -65,10 +65,10 @@ extern "C" SKYVANE_HOST void EP_besseldn(double *result, const double *date, con
   const double t = (*date - serial_j2000) * centuries_per_day;
   const besselian_key key{t};
   if (const besselian_rec *stored = cache.find(key)) {
-    *result = select(*stored, subfunction);
+    *result = number_or_failure(select(*stored, subfunction));
     return;
   }
   const besselian_rec b = compute(t);
   cache.store(key, b);
-  *result = select(b, subfunction);
+  *result = number_or_failure(select(b, subfunction));
 }

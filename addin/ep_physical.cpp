@@ -105,10 +105,10 @@ extern "C" SKYVANE_HOST void EP_physical(double *result, const double *date, con
   }
   const physical_key key{object, t};
   if (const physical_rec *stored = cache.find(key)) {
-    *result = select(*stored, subfunction);
+    *result = number_or_failure(select(*stored, subfunction));
     return;
   }
   const physical_rec p = compute(object, t);
   cache.store(key, p);
-  *result = select(p, subfunction);
+  *result = number_or_failure(select(p, subfunction));
 }

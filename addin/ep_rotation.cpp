@@ -148,10 +148,10 @@ extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, con
   }
   const rotation_key key{object, t, *longitude, *latitude};
   if (const rotation_set *stored = cache.find(key)) {
-    *result = select(object, *stored, centre_text, subfunction);
+    *result = number_or_failure(select(object, *stored, centre_text, subfunction));
     return;
   }
   const rotation_set s = compute(object, t);
   cache.store(key, s);
-  *result = select(object, s, centre_text, subfunction);
+  *result = number_or_failure(select(object, s, centre_text, subfunction));
 }
