@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "addin/cell_number.hpp"
+#include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
 #include "events/eclipse.hpp"
@@ -133,6 +134,7 @@ extern "C" {
 SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char *kind, const char *subfunction,
                              const char *zone)
 {
+    begin_worksheet_call();
     const Kinds *k = match_letter(kind, kind_keys);
     const Kinds kinds = k != nullptr ? *k : Kinds::both;
     parse_timezone(zone);
@@ -158,6 +160,7 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
 // "Err:502".
 SKYVANE_HOST void EP_ecltype(char *result, const double *value)
 {
+    begin_worksheet_call();
     const double v = *value;
     if (!std::isfinite(v)) {
         host_copy(result, failure_text);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "addin/date_functions.hpp"
+#include "addin/fp_status.hpp"
 #include "addin/serial_day.hpp"
 #include "numeric/constants.hpp"
 
@@ -25,12 +26,24 @@ double months_since_j2000(double serial, double months_per_day) {
 
 extern "C" {
 
-SKYVANE_HOST void EP_lunation(double *result, const double *serial) { *result = months_since_j2000(*serial, synodic); }
+SKYVANE_HOST void EP_lunation(double *result, const double *serial) {
+  begin_worksheet_call();
+  *result = months_since_j2000(*serial, synodic);
+}
 
-SKYVANE_HOST void EP_apside(double *result, const double *serial) { *result = months_since_j2000(*serial, anomalistic); }
+SKYVANE_HOST void EP_apside(double *result, const double *serial) {
+  begin_worksheet_call();
+  *result = months_since_j2000(*serial, anomalistic);
+}
 
-SKYVANE_HOST void EP_node(double *result, const double *serial) { *result = months_since_j2000(*serial, draconic); }
+SKYVANE_HOST void EP_node(double *result, const double *serial) {
+  begin_worksheet_call();
+  *result = months_since_j2000(*serial, draconic);
+}
 
-SKYVANE_HOST void EP_tropic(double *result, const double *serial) { *result = months_since_j2000(*serial, tropical); }
+SKYVANE_HOST void EP_tropic(double *result, const double *serial) {
+  begin_worksheet_call();
+  *result = months_since_j2000(*serial, tropical);
+}
 
 }

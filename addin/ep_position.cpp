@@ -2,6 +2,7 @@
 // user names, one quantity of it chosen by the subfunction letter.
 #include <cmath>
 
+#include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
 #include "numeric/angles.hpp"
 #include "numeric/constants.hpp"
@@ -145,6 +146,7 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
                                          const char *subfunction, const char *centre, const char *plane,
                                          const char *type, const char *equinox_text, const double *lon,
                                          const double *lat) {
+  begin_worksheet_call();
   const double t = (*date - serial_j2000) * centuries_per_day;
   const int object = parse_object(object_text);
   const int *c = match_letter(centre, centres);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
 #include "addin/truncated_theories.hpp"
@@ -135,6 +136,7 @@ double select(int object, const rotation_set &s, const char *centre_text, const 
 extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, const char *object_text,
                                          const char *centre_text, const char *subfunction, const double *longitude,
                                          const double *latitude) {
+  begin_worksheet_call();
   const double t = (*date - serial_j2000) * centuries_per_day;
   const int object = parse_object(object_text);
   if (object < 0) {
