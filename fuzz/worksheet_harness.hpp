@@ -7,7 +7,8 @@
 //     back at full, the floating-point control words are as they were, and a
 //     fixed reference call of the same function still gives, bit for bit, the
 //     answer it gave before any fuzzed call (so no cache or global is left
-//     poisoned).
+//     poisoned), even with floating-point exception flags pending from the
+//     host's own work.
 // Text arguments lie in heap blocks of exactly their length plus the
 // terminator, so AddressSanitizer reports any read past the terminator.
 //
@@ -15,6 +16,7 @@
 // tests/addin/, which resolve the exports their own way.
 #pragma once
 
+#include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -331,11 +333,14 @@ class worksheet_runner {
   };
 
   // The reference call of e in the zone "UT" (zone texts are global settings
-  // that every later call sees, so the zone is set first).
+  // that every later call sees, so the zone is set first), with the
+  // floating-point exception flags raised as the host's own arithmetic may
+  // leave them: the answer must not depend on them.
   answer reference_call(const entry &e, std::string &fault) {
     char zone[host_text_size];
     const char ut[] = "UT";
     reinterpret_cast<void (*)(char *, const char *)>(timezone_)(zone, ut);
+    std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     call_arguments args;
     for (const ref_arg &r : e.function->reference) {
       if (r.text != nullptr)
