@@ -24,6 +24,11 @@ GROUPS = {
     "worksheet_position": ["EP_position"],
     "worksheet_visible": ["EP_visible"],
     "worksheet_physical": ["EP_physical", "EP_rotation", "EP_besseldn"],
+    # All 22 in catalogue order, so one function's state meets every other's.
+    "worksheet_all": ["EP_date2", "EP_easter", "EP_dms", "EP_hms", "EP_datime", "EP_timezone", "EP_position",
+                      "EP_visible", "EP_physical", "EP_rotation", "EP_besseldn", "EP_lunation", "EP_moonphase",
+                      "EP_apside", "EP_moonapside", "EP_node", "EP_moonnode", "EP_tropic", "EP_moonmaxdecl",
+                      "EP_eclipse", "EP_ecltype", "EP_season"],
 }
 
 # Sensible calls; a number is a float, a text a bytes object.
@@ -95,7 +100,8 @@ def worksheet_seeds(out):
             for k, call in enumerate(CALLS[fn]):
                 base = fn + "-" + str(k)
                 write(out, target, base, bytes([index]) + encode(call))
-                if k:
+                # The variants go to each function's own target only.
+                if k or target == "worksheet_all":
                     continue
                 for i, a in enumerate(call):
                     bad = BAD_TEXTS if isinstance(a, bytes) else BAD_NUMBERS

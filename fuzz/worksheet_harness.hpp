@@ -141,6 +141,10 @@ inline const std::vector<worksheet_group> &worksheet_groups() {
       {"worksheet_position", {"EP_position"}},
       {"worksheet_visible", {"EP_visible"}},
       {"worksheet_physical", {"EP_physical", "EP_rotation", "EP_besseldn"}},
+      {"worksheet_all",
+       {"EP_date2", "EP_easter", "EP_dms", "EP_hms", "EP_datime", "EP_timezone", "EP_position", "EP_visible",
+        "EP_physical", "EP_rotation", "EP_besseldn", "EP_lunation", "EP_moonphase", "EP_apside", "EP_moonapside",
+        "EP_node", "EP_moonnode", "EP_tropic", "EP_moonmaxdecl", "EP_eclipse", "EP_ecltype", "EP_season"}},
   };
   return groups;
 }
@@ -304,7 +308,8 @@ class worksheet_runner {
   // an empty text.
   std::string run(const std::uint8_t *data, std::size_t size) {
     input_reader in(data, size);
-    const entry &e = entries_[in.byte() % entries_.size()];
+    const std::size_t pick = in.byte() % entries_.size();
+    const entry &e = entries_[pick];
     call_arguments args;
     for (char k : e.function->kinds) {
       if (k == 'N')
@@ -318,10 +323,15 @@ class worksheet_runner {
     if (!fault.empty()) return call + ": " + fault;
     if (*precision_ != 0) return call + ": left the precision level at " + std::to_string(*precision_);
     if (!(current_fp_controls() == controls_)) return call + ": changed the floating-point control words";
-    const answer again = reference_call(e, fault);
-    if (!fault.empty() || !(again == e.reference))
-      return call + ": afterwards the reference call gives " + describe(again) + " instead of " +
-             describe(e.reference) + (fault.empty() ? "" : " (" + fault + ")");
+    // The function's own reference call, then the next function's, which
+    // shows state that one function leaves for another.
+    const entry *next = &entries_[(pick + 1) % entries_.size()];
+    for (const entry *r : {&e, next}) {
+      const answer again = reference_call(*r, fault);
+      if (!fault.empty() || !(again == r->reference))
+        return call + ": afterwards the reference call of " + r->function->name + " gives " + describe(again) +
+               " instead of " + describe(r->reference) + (fault.empty() ? "" : " (" + fault + ")");
+    }
     return {};
   }
 
