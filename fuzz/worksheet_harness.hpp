@@ -7,8 +7,8 @@
 //     back at full, the floating-point control words are as they were, and a
 //     fixed reference call of the same function still gives, bit for bit, the
 //     answer it gave before any fuzzed call (so no cache or global is left
-//     poisoned), even with floating-point exception flags pending from the
-//     host's own work.
+//     poisoned), and reports no math error, even with floating-point
+//     exception flags pending from the host's own work.
 // Text arguments lie in heap blocks of exactly their length plus the
 // terminator, so AddressSanitizer reports any read past the terminator.
 //
@@ -281,7 +281,9 @@ class worksheet_runner {
   worksheet_runner(resolver resolve, const std::vector<std::string> &names) {
     timezone_ = resolve("EP_timezone");
     precision_ = static_cast<const std::int32_t *>(resolve("precision"));
-    if (timezone_ == nullptr || precision_ == nullptr) error_ = "EP_timezone or precision not exported";
+    errors_ = static_cast<const std::int32_t *>(resolve("ercnt"));
+    if (timezone_ == nullptr || precision_ == nullptr || errors_ == nullptr)
+      error_ = "EP_timezone, precision or ercnt not exported";
     controls_ = current_fp_controls();
     for (const std::string &name : names) {
       entry e;
@@ -327,7 +329,11 @@ class worksheet_runner {
     // shows state that one function leaves for another.
     const entry *next = &entries_[(pick + 1) % entries_.size()];
     for (const entry *r : {&e, next}) {
+      const std::int32_t errors_before = *errors_;
       const answer again = reference_call(*r, fault);
+      if (*errors_ != errors_before)
+        return call + ": afterwards the reference call of " + std::string(r->function->name) +
+               " reports a math error";
       if (!fault.empty() || !(again == r->reference))
         return call + ": afterwards the reference call of " + r->function->name + " gives " + describe(again) +
                " instead of " + describe(r->reference) + (fault.empty() ? "" : " (" + fault + ")");
@@ -363,6 +369,7 @@ class worksheet_runner {
 
   void *timezone_ = nullptr;
   const std::int32_t *precision_ = nullptr;
+  const std::int32_t *errors_ = nullptr;  // the library's math-error count
   fp_controls controls_;
   std::vector<entry> entries_;
   std::string error_;
