@@ -50,6 +50,10 @@ TEST(ExtremeArguments, CycleNumbersAndYears) {
           EXPECT_EQ(bits(h.number(counter, {x})), qnan_bits) << counter;
       }
     }
+    // An eclipse search that would run past the last 32-bit lunation stops
+    // there and finds nothing.
+    for (const char *kind : {"S", "L", ""})
+      EXPECT_EQ(bits(h.number("EP_eclipse", {2147483647.0, kind, "TI", "UT"})), qnan_bits) << kind;
   });
 }
 
