@@ -15,8 +15,15 @@ class call_cache {
   // The stored result when key equals the stored inputs, else null.
   const Result *find(const Key &key) const { return valid_ && key == key_ ? &result_ : nullptr; }
 
-  // Keeps the inputs and the result of a computation.
+  // Keeps the inputs and the result of a computation. Inputs with a NaN
+  // never match, so none are kept: a signalling NaN among the stored inputs
+  // would raise FE_INVALID in every later comparison, and the library would
+  // report that as a math error of its own.
   void store(const Key &key, const Result &result) {
+    if (!(key == key)) {
+      valid_ = false;
+      return;
+    }
     key_ = key;
     result_ = result;
     valid_ = true;

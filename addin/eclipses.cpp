@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "addin/cell_number.hpp"
+#include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
 #include "events/eclipse.hpp"
@@ -133,6 +134,7 @@ extern "C" {
 SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char *kind, const char *subfunction,
                              const char *zone)
 {
+    begin_worksheet_call();
     const Kinds *k = match_letter(kind, kind_keys);
     const Kinds kinds = k != nullptr ? *k : Kinds::both;
     parse_timezone(zone);
@@ -143,12 +145,12 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
     }
     const Request r{l, kinds};
     if (const Found *cached = cache.find(r)) {
-        *result = select(*cached, kinds, subfunction);
+        *result = number_or_failure(select(*cached, kinds, subfunction));
         return;
     }
     const Found fresh = search(l, kinds);
     cache.store(r, fresh);
-    *result = select(fresh, kinds, subfunction);
+    *result = number_or_failure(select(fresh, kinds, subfunction));
 }
 
 // The text of an eclipse type as EP_eclipse answers it: the type name from
@@ -158,6 +160,7 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
 // "Err:502".
 SKYVANE_HOST void EP_ecltype(char *result, const double *value)
 {
+    begin_worksheet_call();
     const double v = *value;
     if (!std::isfinite(v)) {
         host_copy(result, failure_text);

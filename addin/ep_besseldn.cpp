@@ -1,5 +1,6 @@
 // EP_besseldn: Besselian day numbers, nutation and obliquity at a date read as
 // dynamical time, on the full theories.
+#include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
 #include "numeric/constants.hpp"
@@ -62,13 +63,14 @@ double select(const besselian_rec &b, const char *subfunction) {
 }  // namespace
 
 extern "C" SKYVANE_HOST void EP_besseldn(double *result, const double *date, const char *subfunction) {
+  begin_worksheet_call();
   const double t = (*date - serial_j2000) * centuries_per_day;
   const besselian_key key{t};
   if (const besselian_rec *stored = cache.find(key)) {
-    *result = select(*stored, subfunction);
+    *result = number_or_failure(select(*stored, subfunction));
     return;
   }
   const besselian_rec b = compute(t);
   cache.store(key, b);
-  *result = select(b, subfunction);
+  *result = number_or_failure(select(b, subfunction));
 }

@@ -2,6 +2,8 @@
 #include <cstdlib>
 
 #include "addin/date_functions.hpp"
+#include "addin/failure.hpp"
+#include "addin/fp_status.hpp"
 #include "addin/serial_day.hpp"
 #include "numeric/constants.hpp"
 #include "timecal/tscan.hpp"
@@ -18,10 +20,11 @@ bool blank(const char *text) {
 extern "C" {
 
 SKYVANE_HOST void EP_date2(double *result, const char *date) {
+  begin_worksheet_call();
   char *end = nullptr;
   const double number = std::strtod(date, &end);
   if (*end == '\0') {
-    *result = number;
+    *result = number_or_failure(number);
     return;
   }
   if (blank(date)) {

@@ -1,5 +1,6 @@
 #include "addin/date_functions.hpp"
 #include "addin/failure.hpp"
+#include "addin/fp_status.hpp"
 #include "addin/host_interface.hpp"
 #include "addin/serial_day.hpp"
 #include "timecal/dprint.hpp"
@@ -74,6 +75,7 @@ class FormatScan {
 extern "C" {
 
 SKYVANE_HOST void EP_datime(char *result, const double *serial, const char *format) {
+  begin_worksheet_call();
   dprint_unit = time_units;
   if (!serial_in_range(*serial)) {
     host_copy(result, failure_text);

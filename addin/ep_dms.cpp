@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "addin/date_functions.hpp"
+#include "addin/fp_status.hpp"
 #include "addin/host_interface.hpp"
 #include "numeric/angles.hpp"
 #include "timecal/aprint.hpp"
@@ -29,10 +30,12 @@ const char *units_or(const char *units, const char *builtin) {
 extern "C" {
 
 SKYVANE_HOST void EP_dms(char *result, const double *value, const double *digits, const char *units) {
+  begin_worksheet_call();
   host_copy(result, aprint(*value, units_or(units, degree_units), decimals(*digits), 0));
 }
 
 SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits, const char *units) {
+  begin_worksheet_call();
   const double hours = static_cast<double>(dgr2(*value) * 0.06666666666666667);
   host_copy(result, aprint(hours, units_or(units, hour_units), decimals(*digits), 0));
 }

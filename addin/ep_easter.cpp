@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "addin/date_functions.hpp"
+#include "addin/fp_status.hpp"
 #include "numeric/constants.hpp"
 #include "timecal/calendar.hpp"
 #include "timecal/easter.hpp"
@@ -9,6 +10,7 @@
 extern "C" {
 
 SKYVANE_HOST void EP_easter(double *result, const double *year) {
+  begin_worksheet_call();
   // The calendar works on years whose 10000-fold fits 32 bits; NaN fails too
   // (quietly: no exception flag is left for a later status test).
   if (!std::isless(std::fabs(*year), 214749.0)) {

@@ -2,6 +2,7 @@
 // Sun, a planet, Pluto or the Moon at a date read as dynamical time.
 #include <cmath>
 
+#include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
 #include "addin/truncated_theories.hpp"
@@ -97,6 +98,7 @@ double select(const physical_rec &p, const char *subfunction) {
 
 extern "C" SKYVANE_HOST void EP_physical(double *result, const double *date, const char *object_text,
                                          const char *subfunction) {
+  begin_worksheet_call();
   const double t = (*date - serial_j2000) * centuries_per_day;
   const int object = parse_object(object_text);
   if (object < sun) {  // no object, the Earth and the two barycentres
@@ -105,10 +107,10 @@ extern "C" SKYVANE_HOST void EP_physical(double *result, const double *date, con
   }
   const physical_key key{object, t};
   if (const physical_rec *stored = cache.find(key)) {
-    *result = select(*stored, subfunction);
+    *result = number_or_failure(select(*stored, subfunction));
     return;
   }
   const physical_rec p = compute(object, t);
   cache.store(key, p);
-  *result = select(p, subfunction);
+  *result = number_or_failure(select(p, subfunction));
 }

@@ -2,6 +2,7 @@
 // user names, one quantity of it chosen by the subfunction letter.
 #include <cmath>
 
+#include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
 #include "numeric/angles.hpp"
 #include "numeric/constants.hpp"
@@ -145,6 +146,7 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
                                          const char *subfunction, const char *centre, const char *plane,
                                          const char *type, const char *equinox_text, const double *lon,
                                          const double *lat) {
+  begin_worksheet_call();
   const double t = (*date - serial_j2000) * centuries_per_day;
   const int object = parse_object(object_text);
   const int *c = match_letter(centre, centres);
@@ -160,7 +162,7 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
 
   const position_key key{object, frame, equinox, t, *lon, *lat, deltat};
   if (const position_rec *stored = cache.find(key)) {
-    *result = select(*stored, subfunction);
+    *result = number_or_failure(select(*stored, subfunction));
     return;
   }
   shared_spec.target_frame = frame;
@@ -168,5 +170,5 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
   shared_spec.target_equinox_mode = equinox_mode(equinox, t);
   const position_rec rec = compute(object, frame, t);
   cache.store(key, rec);
-  *result = select(rec, subfunction);
+  *result = number_or_failure(select(rec, subfunction));
 }

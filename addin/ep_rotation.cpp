@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
 #include "addin/truncated_theories.hpp"
@@ -135,6 +136,7 @@ double select(int object, const rotation_set &s, const char *centre_text, const 
 extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, const char *object_text,
                                          const char *centre_text, const char *subfunction, const double *longitude,
                                          const double *latitude) {
+  begin_worksheet_call();
   const double t = (*date - serial_j2000) * centuries_per_day;
   const int object = parse_object(object_text);
   if (object < 0) {
@@ -148,10 +150,10 @@ extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, con
   }
   const rotation_key key{object, t, *longitude, *latitude};
   if (const rotation_set *stored = cache.find(key)) {
-    *result = select(object, *stored, centre_text, subfunction);
+    *result = number_or_failure(select(object, *stored, centre_text, subfunction));
     return;
   }
   const rotation_set s = compute(object, t);
   cache.store(key, s);
-  *result = select(object, s, centre_text, subfunction);
+  *result = number_or_failure(select(object, s, centre_text, subfunction));
 }

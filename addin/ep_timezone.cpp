@@ -1,4 +1,5 @@
 #include "addin/date_functions.hpp"
+#include "addin/fp_status.hpp"
 #include "addin/host_interface.hpp"
 #include "addin/timezone.hpp"
 #include "timecal/system_time.hpp"
@@ -6,6 +7,7 @@
 extern "C" {
 
 SKYVANE_HOST void EP_timezone(char *result, const char *zone) {
+  begin_worksheet_call();
   if (zone[0] != '\0') parse_timezone(zone);
   host_copy(result, tname);
 }

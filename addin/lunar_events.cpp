@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "addin/cell_number.hpp"
+#include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
 #include "events/moonapside.hpp"
@@ -67,7 +68,7 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
         return;
     }
     const double value = rec->*(f->member);
-    *result = f->is_time ? local_serial(value, local_offset(rec->*reference)) : f->convert(value);
+    *result = number_or_failure(f->is_time ? local_serial(value, local_offset(rec->*reference)) : f->convert(value));
 }
 
 call_cache<Cycle, moonphase_rec> phase_cache;
@@ -129,6 +130,7 @@ extern "C" {
 SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const char *subfunction,
                                const char *zone)
 {
+    begin_worksheet_call();
     lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon,
                 phase_keys);
 }
@@ -141,6 +143,7 @@ SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const cha
 SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char *subfunction,
                                 const char *zone)
 {
+    begin_worksheet_call();
     lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time,
                 apside_keys);
 }
@@ -151,6 +154,7 @@ SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 51.
 SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *subfunction, const char *zone)
 {
+    begin_worksheet_call();
     lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time,
                 node_keys);
 }
@@ -164,6 +168,7 @@ SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *
 SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *number, const char *subfunction,
                                  const char *zone)
 {
+    begin_worksheet_call();
     lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time,
                 decl_keys);
 }

@@ -1,4 +1,5 @@
 // The season worksheet function.
+#include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
 #include "events/season.hpp"
@@ -33,6 +34,7 @@ extern "C" {
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 27.
 SKYVANE_HOST void EP_season(double *result, const double *year, const char *subfunction, const char *zone)
 {
+    begin_worksheet_call();
     const Year key{*year};
     season_rec fresh;
     const season_rec *rec = cache.find(key);
@@ -47,7 +49,7 @@ SKYVANE_HOST void EP_season(double *result, const double *year, const char *subf
         *result = _qnan;
         return;
     }
-    *result = local_serial(rec->**event, local_offset(rec->june_solstice));
+    *result = number_or_failure(local_serial(rec->**event, local_offset(rec->june_solstice)));
 }
 
 }  // extern "C"

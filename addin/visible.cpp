@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
 #include "events/riset.hpp"
 #include "numeric/constants.hpp"
@@ -122,7 +123,7 @@ double select(const Events &e, int object, const char *subfunction)
     case Pick::rise: return clip_event_time(e.body.rise);
     case Pick::transit: return clip_event_time(e.body.transit);
     case Pick::set: return clip_event_time(e.body.set);
-    case Pick::altitude: return e.body.transit_alt * _degree;
+    case Pick::altitude: return number_or_failure(e.body.transit_alt * _degree);
     case Pick::twilight_begins:
         return object == sun ? clip_event_time(e.twilight[c->twilight].rise) : _qnan;
     case Pick::twilight_ends:
@@ -149,6 +150,7 @@ extern "C" {
 SKYVANE_HOST void EP_visible(double *result, const double *date, const char *object, const char *subfunction,
                              const char *zone, const double *longitude, const double *latitude)
 {
+    begin_worksheet_call();
     parse_timezone(zone);
     const double t = (*date - 36526.5) * 2.7378507871321012e-05;
     const int obj = parse_object(object);

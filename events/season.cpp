@@ -21,6 +21,11 @@ constexpr double step_cen = 0.001587953;
 constexpr double settled_cen = 1.5844043907014477e-09;
 // From a start a few days off the rule settles in two to four passes.
 constexpr int max_passes = 50;
+// An instant settled more than a quarter year from its start is no event of
+// the year asked for: the theory's longitudes have run away from the mean
+// motion (beyond about 10000 years from 2000), and the rule may have settled
+// on the neighbouring year's event.
+constexpr double max_drift_cen = 0.0025;
 
 // Annual aberration, 20.4898 arcseconds at 1 AU, in radians.
 constexpr double aberration_rad_au = 9.933744556e-05;
@@ -60,12 +65,13 @@ double apparent_longitude(double t)
 
 double event_instant(double x, int quarter)
 {
-    double t = start_c0 + start_c1 * x;
+    const double start = start_c0 + start_c1 * x;
+    double t = start;
     for (int pass = 0; pass < max_passes; ++pass) {
         double dt = step_cen * std::sin(quarter * _pi_2 - apparent_longitude(t));
         t += dt;
         if (!(std::fabs(dt) > settled_cen))
-            return t;
+            return std::fabs(t - start) <= max_drift_cen ? t : std::numeric_limits<double>::quiet_NaN();
     }
     return std::numeric_limits<double>::quiet_NaN();
 }

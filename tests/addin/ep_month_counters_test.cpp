@@ -33,7 +33,7 @@ TEST(MonthCounters, WholeMonthsSinceJ2000) {
       EXPECT_EQ(host.number(c.name, {kJ2000 + c.month_days + 0.01}), 1);
       EXPECT_EQ(host.number(c.name, {kJ2000 - 100 * c.month_days - 0.01}), -101);
       EXPECT_TRUE(std::isnan(host.number(c.name, {nan})));
-      EXPECT_EQ(host.number(c.name, {-inf}), -inf);
+      EXPECT_TRUE(std::isnan(host.number(c.name, {-inf})));
     }
     EXPECT_EQ(host.number("EP_lunation", {36526.4}), -1);
     EXPECT_EQ(host.number("EP_lunation", {36556.0}), 0);

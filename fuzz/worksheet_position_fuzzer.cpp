@@ -1,0 +1,16 @@
+// EP_position with arbitrary dates, keywords, equinox texts and observers.
+#include "target.hpp"
+#include "worksheet_harness.hpp"
+
+namespace {
+skyvane::fuzz::worksheet_runner *runner;
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  runner = skyvane::fuzz::start<skyvane::fuzz::worksheet_runner>(skyvane::fuzz::group_functions("worksheet_position"));
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  return skyvane::fuzz::check(runner->run(data, size));
+}
