@@ -11,6 +11,7 @@ struct catalogue_entry {
 
 // German texts in ISO 8859-1: the umlauts and sharp s are written as escapes
 // (a string break follows an escape that precedes a hex digit).
+// clang-format off
 constexpr catalogue_entry entries[] = {
     /*  0 */ {"Zahl",
               "value"},
@@ -185,6 +186,7 @@ constexpr catalogue_entry entries[] = {
     /* 85 */ {"M\xF6gliche Werte: Fr\xFChling, Sommer, Herbst, Winter",
               "Possible values: spring, summer, autumn, winter"},
 };
+// clang-format on
 
 static_assert(sizeof entries / sizeof entries[0] == catalogue_size);
 

@@ -43,5 +43,4 @@ SKYVANE_HOST void EP_lunation(double *result, const double *serial);
 SKYVANE_HOST void EP_apside(double *result, const double *serial);
 SKYVANE_HOST void EP_node(double *result, const double *serial);
 SKYVANE_HOST void EP_tropic(double *result, const double *serial);
-
 }

@@ -22,15 +22,15 @@ constexpr keyword<Kinds> kind_keys[] = {
 };
 
 struct Request {
-    double lunation;
-    Kinds kinds;
-    bool operator==(const Request &) const = default;
+  double lunation;
+  Kinds kinds;
+  bool operator==(const Request &) const = default;
 };
 
 struct Found {
-    eclipse_rec rec;
-    int64_t position;  // the lunation the next try of the search would use
-    bool found;
+  eclipse_rec rec;
+  int64_t position;  // the lunation the next try of the search would use
+  bool found;
 };
 
 call_cache<Request, Found> cache;
@@ -43,76 +43,67 @@ constexpr int max_tries = 24;
 // tries lunations p, p + 1, ...; both kinds try solar and lunar of each
 // lunation in turn, starting with the lunar one of floor(L) when L has a
 // fraction.
-Found search(double lunation, Kinds kinds)
-{
-    Found f{};
-    f.position = static_cast<int64_t>(std::floor(lunation));
-    const bool both = kinds == Kinds::both;
-    if (both)
-        f.rec.kind = lunation == std::floor(lunation) ? 1 : 0;  // flipped before the first try
-    else
-        f.rec.kind = kinds == Kinds::lunar ? 1 : 0;
-    const int tries = both ? 2 * max_tries : max_tries;
-    for (int i = 0; i < tries && f.position <= INT32_MAX; ++i) {
-        if (both)
-            f.rec.kind ^= 1;
-        eclipse(static_cast<int>(f.position), &f.rec);
-        f.position += both ? f.rec.kind : 1;
-        if (f.rec.type != 0) {
-            f.found = true;
-            break;
-        }
+Found search(double lunation, Kinds kinds) {
+  Found f{};
+  f.position = static_cast<int64_t>(std::floor(lunation));
+  const bool both = kinds == Kinds::both;
+  if (both) f.rec.kind = lunation == std::floor(lunation) ? 1 : 0;  // flipped before the first try
+  else f.rec.kind = kinds == Kinds::lunar ? 1 : 0;
+  const int tries = both ? 2 * max_tries : max_tries;
+  for (int i = 0; i < tries && f.position <= INT32_MAX; ++i) {
+    if (both) f.rec.kind ^= 1;
+    eclipse(static_cast<int>(f.position), &f.rec);
+    f.position += both ? f.rec.kind : 1;
+    if (f.rec.type != 0) {
+      f.found = true;
+      break;
     }
-    return f;
+  }
+  return f;
 }
 
 enum class Pick { type, time, magnitude, gamma, u, lunation, penumbral, partial, total };
 
 constexpr keyword<Pick> picks[] = {
-    {"TY", Pick::type},      {"TI", Pick::time},      {"ZE", Pick::time},
-    {"MA", Pick::magnitude}, {"GR", Pick::magnitude}, {"GA", Pick::gamma},
-    {"G", Pick::gamma},      {"U", Pick::u},          {"LU", Pick::lunation},
-    {"PE", Pick::penumbral}, {"HA", Pick::penumbral}, {"PA", Pick::partial},
+    {"TY", Pick::type},      {"TI", Pick::time},      {"ZE", Pick::time},      {"MA", Pick::magnitude},
+    {"GR", Pick::magnitude}, {"GA", Pick::gamma},     {"G", Pick::gamma},      {"U", Pick::u},
+    {"LU", Pick::lunation},  {"PE", Pick::penumbral}, {"HA", Pick::penumbral}, {"PA", Pick::partial},
     {"TO", Pick::total},
 };
 
 constexpr double days_per_cen = 36525;
 
-double select(const Found &f, Kinds kinds, const char *subfunction)
-{
-    const Pick *p = match_word(subfunction, picks);
-    if (p == nullptr || !f.found)
-        return _qnan;
-    const eclipse_rec &e = f.rec;
-    const bool lunar = e.kind == 1;
-    switch (*p) {
+double select(const Found &f, Kinds kinds, const char *subfunction) {
+  const Pick *p = match_word(subfunction, picks);
+  if (p == nullptr || !f.found) return _qnan;
+  const eclipse_rec &e = f.rec;
+  const bool lunar = e.kind == 1;
+  switch (*p) {
     case Pick::type: return lunar ? -e.type : e.type;
     case Pick::time: return local_serial(e.max_time, local_offset(e.max_time));
     case Pick::magnitude: return e.mag >= 0 ? e.mag : e.pen_mag;
     case Pick::gamma: return e.gamma;
     case Pick::u: return e.u;
-    case Pick::lunation:
-        return static_cast<double>(f.position) + (kinds == Kinds::both && !lunar ? 0.5 : 0.0);
+    case Pick::lunation: return static_cast<double>(f.position) + (kinds == Kinds::both && !lunar ? 0.5 : 0.0);
     case Pick::penumbral: return lunar ? e.pen_semi * days_per_cen : 0;
     case Pick::partial: return e.type > 1 ? e.par_semi * days_per_cen : 0;
     case Pick::total: return e.type > 2 ? e.tot_semi * days_per_cen : 0;
-    }
-    return _qnan;
+  }
+  return _qnan;
 }
 
 // Eclipse type texts: the types 1 to 5, the non-central mark (0) and the
 // solar (6) and lunar (7) suffixes.
 constexpr const char *english_types[8] = {" (nc)",   "Penumbral",     "Partial",        "Total",
                                           "Annular", "Annular-total", " solar eclipse", " lunar eclipse"};
-constexpr const char *german_types[8] = {" (nz)",        "Halbschatten",      "Partielle",         "Totale",
-                                         "Ringf\xF6rmige", "Ringf\xF6rmig-totale", " Sonnenfinsternis",
-                                         " Mondfinsternis"};
+constexpr const char *german_types[8] = {
+    " (nz)",          "Halbschatten",         "Partielle",         "Totale",
+    "Ringf\xF6rmige", "Ringf\xF6rmig-totale", " Sonnenfinsternis", " Mondfinsternis"};
 
 // Appends text to the terminated text in a host buffer, within its 255 characters.
-void append(char *buffer, const char *text)
-{
-    const std::size_t used = std::strlen(buffer);
-    std::strncat(buffer, text, host_text_size - 1 - used);
+void append(char *buffer, const char *text) {
+  const std::size_t used = std::strlen(buffer);
+  std::strncat(buffer, text, host_text_size - 1 - used);
 }
 
 }  // namespace
@@ -132,25 +123,24 @@ extern "C" {
 //   Accuracy: Meeus' eclipse series; vs his examples 54.a and 54.b: 1 minute.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 54.
 SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char *kind, const char *subfunction,
-                             const char *zone)
-{
-    begin_worksheet_call();
-    const Kinds *k = match_letter(kind, kind_keys);
-    const Kinds kinds = k != nullptr ? *k : Kinds::both;
-    parse_timezone(zone);
-    const double l = *lunation;
-    if (!fits_int32(l)) {
-        *result = _qnan;
-        return;
-    }
-    const Request r{l, kinds};
-    if (const Found *cached = cache.find(r)) {
-        *result = number_or_failure(select(*cached, kinds, subfunction));
-        return;
-    }
-    const Found fresh = search(l, kinds);
-    cache.store(r, fresh);
-    *result = number_or_failure(select(fresh, kinds, subfunction));
+                             const char *zone) {
+  begin_worksheet_call();
+  const Kinds *k = match_letter(kind, kind_keys);
+  const Kinds kinds = k != nullptr ? *k : Kinds::both;
+  parse_timezone(zone);
+  const double l = *lunation;
+  if (!fits_int32(l)) {
+    *result = _qnan;
+    return;
+  }
+  const Request r{l, kinds};
+  if (const Found *cached = cache.find(r)) {
+    *result = number_or_failure(select(*cached, kinds, subfunction));
+    return;
+  }
+  const Found fresh = search(l, kinds);
+  cache.store(r, fresh);
+  *result = number_or_failure(select(fresh, kinds, subfunction));
 }
 
 // The text of an eclipse type as EP_eclipse answers it: the type name from
@@ -158,21 +148,19 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
 // " lunar eclipse" below 0, then " (nc)" for a non-central type (above 7); in
 // German while the language is 1031. Not-a-number and infinities give
 // "Err:502".
-SKYVANE_HOST void EP_ecltype(char *result, const double *value)
-{
-    begin_worksheet_call();
-    const double v = *value;
-    if (!std::isfinite(v)) {
-        host_copy(result, failure_text);
-        return;
-    }
-    const double n = std::trunc(std::fabs(v));
-    const auto index = static_cast<int>(std::fmod(n, 8));
-    const char *const *texts = language == german_language ? german_types : english_types;
-    host_copy(result, texts[index]);
-    append(result, texts[v >= 0 ? 6 : 7]);
-    if (n > 7)
-        append(result, texts[0]);
+SKYVANE_HOST void EP_ecltype(char *result, const double *value) {
+  begin_worksheet_call();
+  const double v = *value;
+  if (!std::isfinite(v)) {
+    host_copy(result, failure_text);
+    return;
+  }
+  const double n = std::trunc(std::fabs(v));
+  const auto index = static_cast<int>(std::fmod(n, 8));
+  const char *const *texts = language == german_language ? german_types : english_types;
+  host_copy(result, texts[index]);
+  append(result, texts[v >= 0 ? 6 : 7]);
+  if (n > 7) append(result, texts[0]);
 }
 
 }  // extern "C"

@@ -13,7 +13,7 @@ namespace {
 constexpr double centuries_per_day = 2.7378507871321012e-05;
 
 struct besselian_rec {
-  double day_numbers[7];  // A, B, C, D, E (radians), m/n, tan eps0
+  double day_numbers[7];   // A, B, C, D, E (radians), m/n, tan eps0
   double deps, dpsi, eps;  // radians
 };
 
@@ -26,10 +26,9 @@ call_cache<besselian_key, besselian_rec> cache;
 
 enum class quantity { a, b, c, d, e, m_n, obliquity, tan_eps0, dpsi, deps };
 constexpr keyword<quantity> quantities[] = {
-    {"A", quantity::a},         {"B", quantity::b},         {"C", quantity::c},
-    {"D", quantity::d},         {"E", quantity::e},         {"M", quantity::m_n},
-    {"O", quantity::obliquity}, {"S", quantity::obliquity}, {"T", quantity::tan_eps0},
-    {"X", quantity::dpsi},      {"Y", quantity::deps},
+    {"A", quantity::a},        {"B", quantity::b},    {"C", quantity::c},         {"D", quantity::d},
+    {"E", quantity::e},        {"M", quantity::m_n},  {"O", quantity::obliquity}, {"S", quantity::obliquity},
+    {"T", quantity::tan_eps0}, {"X", quantity::dpsi}, {"Y", quantity::deps},
 };
 
 besselian_rec compute(double t) {

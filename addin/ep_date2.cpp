@@ -39,5 +39,4 @@ SKYVANE_HOST void EP_date2(double *result, const char *date) {
   const double serial = static_cast<double>(t * 36525.0L + serial_j2000);
   *result = serial_in_range(serial) ? serial : _qnan;
 }
-
 }

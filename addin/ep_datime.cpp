@@ -87,5 +87,4 @@ SKYVANE_HOST void EP_datime(char *result, const double *serial, const char *form
   const double t = static_cast<double>((static_cast<long double>(*serial) - serial_j2000) * 2.7378507871321012e-05);
   host_copy(result, dprint(t, f.flags));
 }
-
 }

@@ -39,5 +39,4 @@ SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits
   const double hours = static_cast<double>(dgr2(*value) * 0.06666666666666667);
   host_copy(result, aprint(hours, units_or(units, hour_units), decimals(*digits), 0));
 }
-
 }

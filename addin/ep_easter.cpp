@@ -21,5 +21,4 @@ SKYVANE_HOST void EP_easter(double *result, const double *year) {
   easter(&d);
   *result = static_cast<double>(jd(&d) - 2415018.5L);
 }
-
 }

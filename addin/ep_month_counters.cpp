@@ -45,5 +45,4 @@ SKYVANE_HOST void EP_tropic(double *result, const double *serial) {
   begin_worksheet_call();
   *result = months_since_j2000(*serial, tropical);
 }
-
 }

@@ -26,12 +26,10 @@ constexpr int sun = 3, moon = 12;
 
 enum class quantity { defect, elong, mag, light_time, phase, phase_angle, parallax, limb_pa, polar_semi, semi };
 constexpr keyword<quantity> quantities[] = {
-    {"DE", quantity::defect},     {"BE", quantity::defect},      {"Q", quantity::defect},
-    {"EL", quantity::elong},      {"MA", quantity::mag},         {"HE", quantity::mag},
-    {"LI", quantity::light_time}, {"LT", quantity::light_time},  {"LZ", quantity::light_time},
-    {"K", quantity::phase},       {"PH", quantity::phase},       {"I", quantity::phase_angle},
-    {"PA", quantity::parallax},   {"PO", quantity::limb_pa},     {"PR", quantity::polar_semi},
-    {"RA", quantity::semi},
+    {"DE", quantity::defect},     {"BE", quantity::defect},  {"Q", quantity::defect},      {"EL", quantity::elong},
+    {"MA", quantity::mag},        {"HE", quantity::mag},     {"LI", quantity::light_time}, {"LT", quantity::light_time},
+    {"LZ", quantity::light_time}, {"K", quantity::phase},    {"PH", quantity::phase},      {"I", quantity::phase_angle},
+    {"PA", quantity::parallax},   {"PO", quantity::limb_pa}, {"PR", quantity::polar_semi}, {"RA", quantity::semi},
 };
 
 struct physical_key {

@@ -28,15 +28,14 @@ constexpr double b1950 = -0.5000020955402403;
 constexpr double light_cy_per_au = 1.581250735163637e-07;
 
 constexpr keyword<int> centres[] = {{"B", 0x300}, {"G", 0x100}, {"H", 0x000}, {"T", 0x200}};
-constexpr keyword<int> planes[] = {{"EK", 0x00}, {"EC", 0x00}, {"EQ", 0x10},
+constexpr keyword<int> planes[] = {{"EK", 0x00}, {"EC", 0x00},    {"EQ", 0x10},
                                    {"AE", 0x10}, {"\xC4Q", 0x10}, {"HO", 0x20}};
 constexpr keyword<int> types[] = {{"M", 0}, {"T", 1}, {"W", 1}, {"A", 2}, {"S", 2}};
 
 enum class quantity { dist, r, lon, lat, x, y, z };
 constexpr keyword<quantity> quantities[] = {
-    {"G", quantity::dist}, {"T", quantity::dist}, {"W", quantity::dist}, {"R", quantity::r},
-    {"L", quantity::lon},  {"B", quantity::lat},  {"X", quantity::x},    {"Y", quantity::y},
-    {"Z", quantity::z},
+    {"G", quantity::dist}, {"T", quantity::dist}, {"W", quantity::dist}, {"R", quantity::r}, {"L", quantity::lon},
+    {"B", quantity::lat},  {"X", quantity::x},    {"Y", quantity::y},    {"Z", quantity::z},
 };
 
 // The result record of one computation.
@@ -95,8 +94,7 @@ position_rec compute(int object, int frame, double t) {
   switch (object) {
     case 0:  // the Earth, the barycentre, the Sun: the origin of their frame
     case 1:
-    case 3:
-      break;
+    case 3: break;
     case 2:  // the Earth-Moon barycentre and the Moon: one light-time step
     case 12:
       position(object, t, v);

@@ -11,5 +11,4 @@ SKYVANE_HOST void EP_timezone(char *result, const char *zone) {
   if (zone[0] != '\0') parse_timezone(zone);
   host_copy(result, tname);
 }
-
 }

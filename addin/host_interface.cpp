@@ -90,8 +90,8 @@ extern "C" {
 
 SKYVANE_HOST void GetFunctionCount(std::uint16_t *count) { run_startup(count, function_count); }
 
-SKYVANE_HOST void GetFunctionData(std::uint16_t *number, char *export_name, std::uint16_t *count,
-                                  std::int32_t *types, char *display_name) {
+SKYVANE_HOST void GetFunctionData(std::uint16_t *number, char *export_name, std::uint16_t *count, std::int32_t *types,
+                                  char *display_name) {
   if (*number >= function_count) {
     export_name[0] = 0;
     display_name[0] = 0;

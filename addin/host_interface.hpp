@@ -22,8 +22,8 @@ SKYVANE_HOST void GetFunctionCount(std::uint16_t *count);
 // current language, the parameter count (the result included) and the type
 // codes (0 number, 1 text; the result's first) as 32-bit integers. For any
 // other number: empty names, a count of 0 and the type list left untouched.
-SKYVANE_HOST void GetFunctionData(std::uint16_t *number, char *export_name, std::uint16_t *count,
-                                  std::int32_t *types, char *display_name);
+SKYVANE_HOST void GetFunctionData(std::uint16_t *number, char *export_name, std::uint16_t *count, std::int32_t *types,
+                                  char *display_name);
 
 // Parameter 0 of a function: an empty name and the function's description;
 // parameter k from 1 to count - 1: the k-th argument's name and description;

@@ -7,14 +7,10 @@
 // The offset of the local clock from dynamical time for a call: Delta T at
 // the call's reference instant plus the zone offset (Julian centuries,
 // positive west). One value per call, so all its instants share one Delta T.
-inline long double local_offset(double t_ref)
-{
-    return dt(t_ref) + tzone;
-}
+inline long double local_offset(double t_ref) { return dt(t_ref) + tzone; }
 
 // The host serial day number on the local clock of the dynamical-time instant
 // t (Julian centuries from J2000.0), for the offset of local_offset.
-inline double local_serial(double t, long double offset)
-{
-    return static_cast<double>((t - offset) * 36525 + 36526.5L);
+inline double local_serial(double t, long double offset) {
+  return static_cast<double>((t - offset) * 36525 + 36526.5L);
 }

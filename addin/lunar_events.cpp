@@ -21,17 +21,17 @@ namespace {
 constexpr double earth_radius_m = 6378136.999999999;
 
 struct Cycle {
-    int32_t k;
-    bool operator==(const Cycle &) const = default;
+  int32_t k;
+  bool operator==(const Cycle &) const = default;
 };
 
 // What a key selects from a record: the local time of one of its instants, or
 // a quantity in the worksheet's unit.
 template <class Rec>
 struct Field {
-    double Rec::*member;
-    bool is_time;
-    double (*convert)(double);  // for quantities
+  double Rec::*member;
+  bool is_time;
+  double (*convert)(double);  // for quantities
 };
 
 double parallax_to_metres(double p) { return earth_radius_m / std::sin(p); }
@@ -42,33 +42,31 @@ double radians_to_degrees(double a) { return a * _degree; }
 template <class Rec, std::size_t N>
 void lunar_event(double *result, const double *arg, const char *subfunction, const char *zone,
                  call_cache<Cycle, Rec> &cache, void (*compute)(int, Rec *), double Rec::*reference,
-                 const keyword<Field<Rec>> (&keys)[N])
-{
-    const double x = *arg;
-    Rec fresh{};
-    const Rec *rec = nullptr;
-    if (fits_int32(x)) {
-        const Cycle c{static_cast<int32_t>(x)};
-        if (x == c.k)
-            rec = cache.find(c);
-        if (rec == nullptr) {
-            compute(c.k, &fresh);
-            cache.store(c, fresh);
-            rec = &fresh;
-        }
-    }
-    parse_timezone(zone);
+                 const keyword<Field<Rec>> (&keys)[N]) {
+  const double x = *arg;
+  Rec fresh{};
+  const Rec *rec = nullptr;
+  if (fits_int32(x)) {
+    const Cycle c{static_cast<int32_t>(x)};
+    if (x == c.k) rec = cache.find(c);
     if (rec == nullptr) {
-        *result = _qnan;
-        return;
+      compute(c.k, &fresh);
+      cache.store(c, fresh);
+      rec = &fresh;
     }
-    const Field<Rec> *f = match_word(subfunction, keys);
-    if (f == nullptr) {
-        *result = _qnan;
-        return;
-    }
-    const double value = rec->*(f->member);
-    *result = number_or_failure(f->is_time ? local_serial(value, local_offset(rec->*reference)) : f->convert(value));
+  }
+  parse_timezone(zone);
+  if (rec == nullptr) {
+    *result = _qnan;
+    return;
+  }
+  const Field<Rec> *f = match_word(subfunction, keys);
+  if (f == nullptr) {
+    *result = _qnan;
+    return;
+  }
+  const double value = rec->*(f->member);
+  *result = number_or_failure(f->is_time ? local_serial(value, local_offset(rec->*reference)) : f->convert(value));
 }
 
 call_cache<Cycle, moonphase_rec> phase_cache;
@@ -78,12 +76,9 @@ call_cache<Cycle, moondeclmax_rec> decl_cache;
 
 using Phase = Field<moonphase_rec>;
 constexpr keyword<Phase> phase_keys[] = {
-    {"NE", {&moonphase_rec::new_moon, true, nullptr}},
-    {"FI", {&moonphase_rec::first_quarter, true, nullptr}},
-    {"ER", {&moonphase_rec::first_quarter, true, nullptr}},
-    {"FU", {&moonphase_rec::full_moon, true, nullptr}},
-    {"VO", {&moonphase_rec::full_moon, true, nullptr}},
-    {"LA", {&moonphase_rec::last_quarter, true, nullptr}},
+    {"NE", {&moonphase_rec::new_moon, true, nullptr}},      {"FI", {&moonphase_rec::first_quarter, true, nullptr}},
+    {"ER", {&moonphase_rec::first_quarter, true, nullptr}}, {"FU", {&moonphase_rec::full_moon, true, nullptr}},
+    {"VO", {&moonphase_rec::full_moon, true, nullptr}},     {"LA", {&moonphase_rec::last_quarter, true, nullptr}},
     {"LE", {&moonphase_rec::last_quarter, true, nullptr}},
 };
 
@@ -127,12 +122,9 @@ extern "C" {
 //   A cycle number that is not a number or beyond the 32-bit range gives NaN.
 //   Accuracy: that of the lunar-phase series, vs Meeus' example 49.a: 1 minute.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 49.
-SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const char *subfunction,
-                               const char *zone)
-{
-    begin_worksheet_call();
-    lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon,
-                phase_keys);
+SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const char *subfunction, const char *zone) {
+  begin_worksheet_call();
+  lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon, phase_keys);
 }
 
 // The Moon's distance in metres at perigee ("PE") or apogee ("AP") of an
@@ -140,23 +132,18 @@ SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const cha
 // perigee ("PT"/"PZ") or apogee ("AT"/"AZ") as a host serial day number.
 //   Accuracy: that of the apsides series, vs Meeus' example 50.a: 1 minute.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 50.
-SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char *subfunction,
-                                const char *zone)
-{
-    begin_worksheet_call();
-    lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time,
-                apside_keys);
+SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char *subfunction, const char *zone) {
+  begin_worksheet_call();
+  lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time, apside_keys);
 }
 
 // The local time of the Moon's passage through the ascending ("AS"/"AU") or
 // descending ("DE"/"AB") node of a draconic month (0: 2000 January 21).
 //   Accuracy: that of the node series, vs Meeus' example 51.a: 1 minute.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 51.
-SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *subfunction, const char *zone)
-{
-    begin_worksheet_call();
-    lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time,
-                node_keys);
+SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *subfunction, const char *zone) {
+  begin_worksheet_call();
+  lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time, node_keys);
 }
 
 // The Moon's greatest northern ("NO") or southern ("SO"/"SU"/"SÜ") declination
@@ -165,12 +152,9 @@ SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *
 //   Accuracy: that of the declination series, vs Meeus' example 52.a:
 //   1 minute and 0.001 degree.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 52.
-SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *number, const char *subfunction,
-                                 const char *zone)
-{
-    begin_worksheet_call();
-    lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time,
-                decl_keys);
+SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *number, const char *subfunction, const char *zone) {
+  begin_worksheet_call();
+  lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time, decl_keys);
 }
 
 }  // extern "C"

@@ -9,8 +9,8 @@ transform_spec shared_spec{};
 namespace {
 
 struct object_source {
-  int object;               // object_id
-  std::int32_t frame;       // frame_code of the object's theory
+  int object;                 // object_id
+  std::int32_t frame;         // frame_code of the object's theory
   std::int32_t equinox_mode;  // equinox_mode of the object's theory
 };
 

@@ -8,8 +8,8 @@
 namespace {
 
 struct Year {
-    double year;
-    bool operator==(const Year &) const = default;
+  double year;
+  bool operator==(const Year &) const = default;
 };
 
 call_cache<Year, season_rec> cache;
@@ -32,24 +32,23 @@ extern "C" {
 //   Accuracy: the Sun theory at the level in force and the 5-second stop of
 //   the search; vs Meeus' example 27.a: 30 s.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 27.
-SKYVANE_HOST void EP_season(double *result, const double *year, const char *subfunction, const char *zone)
-{
-    begin_worksheet_call();
-    const Year key{*year};
-    season_rec fresh;
-    const season_rec *rec = cache.find(key);
-    if (rec == nullptr) {
-        season(*year - 2000.0, &fresh);
-        cache.store(key, fresh);
-        rec = &fresh;
-    }
-    parse_timezone(zone);
-    double season_rec::*const *event = match_word(subfunction, events);
-    if (event == nullptr) {
-        *result = _qnan;
-        return;
-    }
-    *result = number_or_failure(local_serial(rec->**event, local_offset(rec->june_solstice)));
+SKYVANE_HOST void EP_season(double *result, const double *year, const char *subfunction, const char *zone) {
+  begin_worksheet_call();
+  const Year key{*year};
+  season_rec fresh;
+  const season_rec *rec = cache.find(key);
+  if (rec == nullptr) {
+    season(*year - 2000.0, &fresh);
+    cache.store(key, fresh);
+    rec = &fresh;
+  }
+  parse_timezone(zone);
+  double season_rec::*const *event = match_word(subfunction, events);
+  if (event == nullptr) {
+    *result = _qnan;
+    return;
+  }
+  *result = number_or_failure(local_serial(rec->**event, local_offset(rec->june_solstice)));
 }
 
 }  // extern "C"

@@ -64,9 +64,7 @@ int parse_timezone(const char *text) {
       break;
     case 'K':
     case 'N':
-    case 'U':
-      tname = "UT";
-      break;
+    case 'U': tname = "UT"; break;
     case 'S':
       tname = ::tzname[0];
       tzone = system_tzone;

@@ -30,106 +30,109 @@ constexpr double moon_parallax_au = 3.10171e-05;
 constexpr double twilight_h0[3] = {-0.1047198, -0.2094395, -0.3141593};  // -6, -12, -18 deg
 
 struct Inputs {
-    int object;
-    double t;
-    double tzone;
-    double deltat;
-    double lon_deg;
-    double lat_deg;
-    bool operator==(const Inputs &) const = default;
+  int object;
+  double t;
+  double tzone;
+  double deltat;
+  double lon_deg;
+  double lat_deg;
+  bool operator==(const Inputs &) const = default;
 };
 
 struct Events {
-    riset_rec body;
-    riset_rec twilight[3];  // civil, nautical, astronomical
+  riset_rec body;
+  riset_rec twilight[3];  // civil, nautical, astronomical
 };
 
 call_cache<Inputs, Events> cache;
 
 // The truncated theories for one computation; the full level on every way out.
 struct TruncatedTheories {
-    TruncatedTheories() { precision = 1; }
-    ~TruncatedTheories() { precision = 0; }
-    TruncatedTheories(const TruncatedTheories &) = delete;
-    TruncatedTheories &operator=(const TruncatedTheories &) = delete;
+  TruncatedTheories() { precision = 1; }
+  ~TruncatedTheories() { precision = 0; }
+  TruncatedTheories(const TruncatedTheories &) = delete;
+  TruncatedTheories &operator=(const TruncatedTheories &) = delete;
 };
 
-Events compute(int object, double t)
-{
-    TruncatedTheories level;
-    shared_spec.target_frame = geocentric_equatorial_apparent;
-    shared_spec.target_equinox_mode = equinox_of_date;
+Events compute(int object, double t) {
+  TruncatedTheories level;
+  shared_spec.target_frame = geocentric_equatorial_apparent;
+  shared_spec.target_equinox_mode = equinox_of_date;
 
-    // Places at 0h of the day before, of and after the local day: the day
-    // whose first midnight is not earlier than one second before t.
-    const double t0 = static_cast<double>(daybeg(t - censec));
-    riset_window w{};
-    double distance = 0;
-    for (int j = 0; j < 3; ++j) {
-        const double tj = t0 + j * cenday;
-        newdate(tj, fun);
-        std::memmove(&w.row[0], &w.row[1], 2 * sizeof(riset_row));
-        double v[3] = {0, 0, 0};  // the Sun is the origin of its source frame
-        if (object != sun) {
-            position(object, tj, v);
-            distance = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-        }
-        transform(&shared_spec, v, v);
-        double sph[3];
-        spheric(v, sph);
-        w.row[2] = {fun->lst, sph[1], sph[2]};
+  // Places at 0h of the day before, of and after the local day: the day
+  // whose first midnight is not earlier than one second before t.
+  const double t0 = static_cast<double>(daybeg(t - censec));
+  riset_window w{};
+  double distance = 0;
+  for (int j = 0; j < 3; ++j) {
+    const double tj = t0 + j * cenday;
+    newdate(tj, fun);
+    std::memmove(&w.row[0], &w.row[1], 2 * sizeof(riset_row));
+    double v[3] = {0, 0, 0};  // the Sun is the origin of its source frame
+    if (object != sun) {
+      position(object, tj, v);
+      distance = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     }
+    transform(&shared_spec, v, v);
+    double sph[3];
+    spheric(v, sph);
+    w.row[2] = {fun->lst, sph[1], sph[2]};
+  }
 
-    Events e{};
-    double h0 = 0;
-    if (object == sun) {
-        h0 = sun_h0;
-        for (int i = 0; i < 3; ++i) {
-            e.twilight[i].h0 = twilight_h0[i];
-            riset(&w, &e.twilight[i]);
-        }
-    } else if (object == moon) {
-        h0 = moon_parallax_au / distance;
+  Events e{};
+  double h0 = 0;
+  if (object == sun) {
+    h0 = sun_h0;
+    for (int i = 0; i < 3; ++i) {
+      e.twilight[i].h0 = twilight_h0[i];
+      riset(&w, &e.twilight[i]);
     }
-    e.body.h0 = static_cast<double>(h0 + refrac(0));
-    riset(&w, &e.body);
-    return e;
+  } else if (object == moon) {
+    h0 = moon_parallax_au / distance;
+  }
+  e.body.h0 = static_cast<double>(h0 + refrac(0));
+  riset(&w, &e.body);
+  return e;
 }
 
 enum class Pick { rise, transit, set, altitude, twilight_begins, twilight_ends };
 
 struct Choice {
-    Pick pick;
-    int twilight;  // 0 civil, 1 nautical, 2 astronomical
+  Pick pick;
+  int twilight;  // 0 civil, 1 nautical, 2 astronomical
 };
 
 constexpr keyword<Choice> choices[] = {
-    {"RI", {Pick::rise, 0}},     {"AU", {Pick::rise, 0}},
-    {"TR", {Pick::transit, 0}},  {"DU", {Pick::transit, 0}},
-    {"SE", {Pick::set, 0}},      {"UN", {Pick::set, 0}},
-    {"CU", {Pick::altitude, 0}}, {"KU", {Pick::altitude, 0}},
-    {"CB", {Pick::twilight_begins, 0}}, {"BB", {Pick::twilight_begins, 0}},
-    {"CE", {Pick::twilight_ends, 0}},   {"BE", {Pick::twilight_ends, 0}},
-    {"NB", {Pick::twilight_begins, 1}}, {"NE", {Pick::twilight_ends, 1}},
-    {"AB", {Pick::twilight_begins, 2}}, {"AE", {Pick::twilight_ends, 2}},
+    {"RI", {Pick::rise, 0}},
+    {"AU", {Pick::rise, 0}},
+    {"TR", {Pick::transit, 0}},
+    {"DU", {Pick::transit, 0}},
+    {"SE", {Pick::set, 0}},
+    {"UN", {Pick::set, 0}},
+    {"CU", {Pick::altitude, 0}},
+    {"KU", {Pick::altitude, 0}},
+    {"CB", {Pick::twilight_begins, 0}},
+    {"BB", {Pick::twilight_begins, 0}},
+    {"CE", {Pick::twilight_ends, 0}},
+    {"BE", {Pick::twilight_ends, 0}},
+    {"NB", {Pick::twilight_begins, 1}},
+    {"NE", {Pick::twilight_ends, 1}},
+    {"AB", {Pick::twilight_begins, 2}},
+    {"AE", {Pick::twilight_ends, 2}},
 };
 
-double select(const Events &e, int object, const char *subfunction)
-{
-    const Choice *c = match_word(subfunction, choices);
-    if (c == nullptr)
-        return _qnan;
-    switch (c->pick) {
+double select(const Events &e, int object, const char *subfunction) {
+  const Choice *c = match_word(subfunction, choices);
+  if (c == nullptr) return _qnan;
+  switch (c->pick) {
     case Pick::rise: return clip_event_time(e.body.rise);
     case Pick::transit: return clip_event_time(e.body.transit);
     case Pick::set: return clip_event_time(e.body.set);
     case Pick::altitude: return number_or_failure(e.body.transit_alt * _degree);
-    case Pick::twilight_begins:
-        return object == sun ? clip_event_time(e.twilight[c->twilight].rise) : _qnan;
-    case Pick::twilight_ends:
-        return object == sun ? clip_event_time(e.twilight[c->twilight].set) : _qnan;
-    }
-    return _qnan;
+    case Pick::twilight_begins: return object == sun ? clip_event_time(e.twilight[c->twilight].rise) : _qnan;
+    case Pick::twilight_ends: return object == sun ? clip_event_time(e.twilight[c->twilight].set) : _qnan;
+  }
+  return _qnan;
 }
 
 }  // namespace
@@ -148,25 +151,24 @@ extern "C" {
 //   34 S: Sun 0.1 s, Moon 5 s.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 15.
 SKYVANE_HOST void EP_visible(double *result, const double *date, const char *object, const char *subfunction,
-                             const char *zone, const double *longitude, const double *latitude)
-{
-    begin_worksheet_call();
-    parse_timezone(zone);
-    const double t = (*date - 36526.5) * 2.7378507871321012e-05;
-    const int obj = parse_object(object);
-    if (obj == -1) {
-        *result = _qnan;
-        return;
-    }
-    set_observer(*longitude, *latitude);
-    const Inputs in{obj, t, tzone, deltat, *longitude, *latitude};
-    if (const Events *cached = cache.find(in)) {
-        *result = select(*cached, obj, subfunction);
-        return;
-    }
-    const Events fresh = compute(obj, t);
-    cache.store(in, fresh);
-    *result = select(fresh, obj, subfunction);
+                             const char *zone, const double *longitude, const double *latitude) {
+  begin_worksheet_call();
+  parse_timezone(zone);
+  const double t = (*date - 36526.5) * 2.7378507871321012e-05;
+  const int obj = parse_object(object);
+  if (obj == -1) {
+    *result = _qnan;
+    return;
+  }
+  set_observer(*longitude, *latitude);
+  const Inputs in{obj, t, tzone, deltat, *longitude, *latitude};
+  if (const Events *cached = cache.find(in)) {
+    *result = select(*cached, obj, subfunction);
+    return;
+  }
+  const Events fresh = compute(obj, t);
+  cache.store(in, fresh);
+  *result = select(fresh, obj, subfunction);
 }
 
 }  // extern "C"

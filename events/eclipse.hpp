@@ -10,18 +10,18 @@
 // gamma and u in Earth equatorial radii. Only the fields the outcome reaches are
 // written.
 struct eclipse_rec {
-    int32_t kind;
-    int32_t type;      // 0 none; lunar 1 penumbral, 2 partial, 3 total;
-                       // solar 2 partial, 3 total, 4 annular, 5 annular-total,
-                       // plus 16 when not central
-    double max_time;   // greatest eclipse
-    double gamma;
-    double u;
-    double pen_mag;    // lunar: penumbral magnitude
-    double mag;        // solar magnitude; lunar umbral magnitude
-    double pen_semi;   // lunar: semiduration of the penumbral phase
-    double par_semi;   // semiduration of the partial phase
-    double tot_semi;   // semiduration of the total (solar: total or annular) phase
+  int32_t kind;
+  int32_t type;     // 0 none; lunar 1 penumbral, 2 partial, 3 total;
+                    // solar 2 partial, 3 total, 4 annular, 5 annular-total,
+                    // plus 16 when not central
+  double max_time;  // greatest eclipse
+  double gamma;
+  double u;
+  double pen_mag;   // lunar: penumbral magnitude
+  double mag;       // solar magnitude; lunar umbral magnitude
+  double pen_semi;  // lunar: semiduration of the penumbral phase
+  double par_semi;  // semiduration of the partial phase
+  double tot_semi;  // semiduration of the total (solar: total or annular) phase
 };
 
 extern "C" {
@@ -34,5 +34,4 @@ extern "C" {
 //   four decimals of a day), 5e-5 in gamma, u and the magnitudes.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 54.
 SKYVANE_API void eclipse(int k, eclipse_rec *e);
-
 }

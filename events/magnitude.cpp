@@ -5,8 +5,10 @@
 
 namespace {
 
+// clang-format off
 enum : int { earth, barycentre, em_barycentre, sun, mercury, venus, mars, jupiter, saturn, uranus, neptune,
              pluto, moon, minor_planet, comet };
+// clang-format on
 
 }  // namespace
 

@@ -8,10 +8,10 @@ extern "C" {
 // Times in Julian centuries of dynamical time from J2000.0; parallaxes are the
 // Moon's equatorial horizontal parallax in radians.
 struct moonapside_rec {
-    double perigee_parallax;
-    double perigee_time;
-    double apogee_parallax;
-    double apogee_time;
+  double perigee_parallax;
+  double perigee_time;
+  double apogee_parallax;
+  double apogee_time;
 };
 
 // Perigee and apogee of anomalistic month k, with the parallaxes.

@@ -8,10 +8,10 @@ extern "C" {
 // Times in Julian centuries of dynamical time from J2000.0; declinations in
 // radians (north positive, south negative).
 struct moondeclmax_rec {
-    double north_time;
-    double north_decl;
-    double south_time;
-    double south_decl;
+  double north_time;
+  double north_decl;
+  double south_time;
+  double south_decl;
 };
 
 // Greatest northern and southern declination of tropical month k.

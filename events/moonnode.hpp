@@ -7,8 +7,8 @@ extern "C" {
 
 // Times in Julian centuries of dynamical time from J2000.0.
 struct moonnode_rec {
-    double ascending_time;
-    double descending_time;
+  double ascending_time;
+  double descending_time;
 };
 
 // Ascending and descending node passages of draconic month k.

@@ -7,10 +7,10 @@ extern "C" {
 
 // Times in Julian centuries of dynamical time from J2000.0.
 struct moonphase_rec {
-    double new_moon;
-    double first_quarter;
-    double full_moon;
-    double last_quarter;
+  double new_moon;
+  double first_quarter;
+  double full_moon;
+  double last_quarter;
 };
 
 // New moon, first quarter, full moon and last quarter of lunation k.

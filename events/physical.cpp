@@ -55,8 +55,7 @@ void physical(physical_rec *p) {
   p->phase = static_cast<double>(std::clamp(0.5L * cos_i + 0.5L, 0.0L, 1.0L));
   p->defect = static_cast<double>(semi * (1 - cos_i));
   p->phase_angle = static_cast<double>(angle_of_cosine(cos_i));
-  const long double cos_psi =
-      clamp_cosine((sun_dist * sun_dist + delta * delta - r * r) / (2 * sun_dist * delta));
+  const long double cos_psi = clamp_cosine((sun_dist * sun_dist + delta * delta - r * r) / (2 * sun_dist * delta));
   p->elong = static_cast<double>(angle_of_cosine(cos_psi));
 
   // Position angle of the bright limb: eq. 48.5 of Meeus with the

@@ -7,25 +7,25 @@
 // the date context, not reduced), geocentric apparent right ascension (rad, any
 // turn) and declination (rad).
 struct riset_row {
-    double lst;
-    double ra;
-    double decl;
+  double lst;
+  double ra;
+  double decl;
 };
 
 // Places for t1 - 1 day, t1 and t1 + 1 day (dynamical time), t1 being 0h of the
 // local day whose events are sought.
 struct riset_window {
-    riset_row row[3];
+  riset_row row[3];
 };
 
 // h0 in; rise, transit, set (fractions of the local day; 2.0 when the event does
 // not occur) and the altitude at transit out. Angles in radians.
 struct riset_rec {
-    double h0;
-    double rise;
-    double transit;
-    double set;
-    double transit_alt;
+  double h0;
+  double rise;
+  double transit;
+  double set;
+  double transit_alt;
 };
 
 extern "C" {
@@ -41,5 +41,4 @@ extern "C" {
 //   example 15.a (Venus at Boston, 1988 March 20): 4e-6 day.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 15.
 SKYVANE_API void riset(const riset_window *w, riset_rec *r);
-
 }

@@ -22,12 +22,10 @@ constexpr eval_term term(int mp, int d, int f, int fstar, int m, int a, int b = 
 // (cosine amplitude, -rho); multipliers of M', D, F, F*.
 // Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 53 (rho, sigma).
 constexpr eval_term node_inclination[] = {
-    term(1, 0, 0, 0, 0, 1825923, 48031),  term(0, 0, 0, 1, 0, -1455032, -39183),
-    term(1, 0, -2, 0, 0, 442216, -11938), term(0, 0, 2, 0, 0, 180906, 5114),
-    term(0, -2, 2, 0, 0, 53818, 1484),    term(1, -2, 0, 0, 0, -44740, 942),
-    term(1, 0, 0, 1, 0, -25936, -349),    term(2, 0, 0, 0, 0, 16210, 0),
-    term(1, 0, 2, 0, 0, 14913, 349),      term(1, 0, 0, -1, 0, 12968, 0),
-    term(1, 0, -1, 0, 0, -12320, 349),    term(1, -2, 2, 0, 0, -8429, -244),
+    term(1, 0, 0, 0, 0, 1825923, 48031), term(0, 0, 0, 1, 0, -1455032, -39183), term(1, 0, -2, 0, 0, 442216, -11938),
+    term(0, 0, 2, 0, 0, 180906, 5114),   term(0, -2, 2, 0, 0, 53818, 1484),     term(1, -2, 0, 0, 0, -44740, 942),
+    term(1, 0, 0, 1, 0, -25936, -349),   term(2, 0, 0, 0, 0, 16210, 0),         term(1, 0, 2, 0, 0, 14913, 349),
+    term(1, 0, 0, -1, 0, 12968, 0),      term(1, 0, -1, 0, 0, -12320, 349),     term(1, -2, 2, 0, 0, -8429, -244),
     term(1, 0, 0, -3, 0, -6484, 0),
 };
 
@@ -35,12 +33,10 @@ constexpr eval_term node_inclination[] = {
 // F, F*, M. The term in M is taken without the eccentricity factor.
 // Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 53 (tau).
 constexpr eval_term longitude[] = {
-    term(0, 0, 0, 0, 1, 43982),   term(2, 0, -2, 0, 0, 8255),  term(1, 0, 0, 0, 0, -8151),
-    term(2, -2, 0, 0, 0, 4817),   term(1, 0, 0, -1, 0, 3194),  term(1, -2, 0, 0, 0, 2007),
-    term(1, -1, 0, 0, 0, -1676),  term(0, -2, 2, 0, 0, 803),   term(1, 0, -1, 0, 0, -681),
-    term(1, -1, 0, 0, -1, -559),  term(2, -2, 0, 0, -1, 471),  term(0, 2, 0, 0, 0, -244),
-    term(2, 0, 0, -2, 0, -244),   term(1, 0, -2, 0, 0, -209),  term(2, 0, 0, 0, 0, -209),
-    term(2, -2, 0, 0, -2, 192),
+    term(0, 0, 0, 0, 1, 43982), term(2, 0, -2, 0, 0, 8255),  term(1, 0, 0, 0, 0, -8151),  term(2, -2, 0, 0, 0, 4817),
+    term(1, 0, 0, -1, 0, 3194), term(1, -2, 0, 0, 0, 2007),  term(1, -1, 0, 0, 0, -1676), term(0, -2, 2, 0, 0, 803),
+    term(1, 0, -1, 0, 0, -681), term(1, -1, 0, 0, -1, -559), term(2, -2, 0, 0, -1, 471),  term(0, 2, 0, 0, 0, -244),
+    term(2, 0, 0, -2, 0, -244), term(1, 0, -2, 0, 0, -209),  term(2, 0, 0, 0, 0, -209),   term(2, -2, 0, 0, -2, 192),
 };
 
 constexpr int count(const auto &table) { return static_cast<int>(sizeof table / sizeof table[0]); }
@@ -71,8 +67,8 @@ rotation_model *rot_moon(double t, rotation_model *out) {
 
   const long double tl = t;
   const long double w = sigma_neg + static_cast<long double>(f) + 6.912e-05L * std::sin(2.09003L + 2.301199L * tl) +
-                  3.421e-05L * std::sin(static_cast<long double>(node)) +
-                  4.01e-06L * std::sin(1.26641L + 0.352312L * tl);
+                        3.421e-05L * std::sin(static_cast<long double>(node)) +
+                        4.01e-06L * std::sin(1.26641L + 0.352312L * tl);
   double w_out[1] = {static_cast<double>(w)};
   __eval2(count(longitude), 5, longitude, w_out, amplitude_unit);
   out->w = w_out[0];

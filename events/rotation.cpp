@@ -17,9 +17,9 @@ struct sun_aberration {
 
 constexpr sun_aberration earth_moon{9.933736214128499e-05, 0, 0};  // 20.4898"
 constexpr sun_aberration inner[] = {
-    {0.000152953569626265, 0.08108, 0.091101},   // Mercury, 31.5489"
-    {0.00011682770376807, 0.013642, 0.05762},    // Venus, 24.0974"
-    {7.97961251601e-05, 0.020938, 0.024568},     // Mars, 16.4591"
+    {0.000152953569626265, 0.08108, 0.091101},  // Mercury, 31.5489"
+    {0.00011682770376807, 0.013642, 0.05762},   // Venus, 24.0974"
+    {7.97961251601e-05, 0.020938, 0.024568},    // Mars, 16.4591"
 };
 constexpr int mercury = 4, mars = 6, moon = 12;
 
@@ -49,8 +49,7 @@ void rotation(const double v[3], const rotation_model *m, double out[7]) {
   const long double dpsi = ctx.dpsi;
   const long double xy2 = x * x + y * y;
   const long double pa_body = std::atan2(b * r, xy2 * (sb / cb) - a * z);
-  const long double pa_pole = std::atan2((x - y * dpsi) * r,
-                                         xy2 * ctx.cos_eps / ctx.sin_eps - (y + dpsi * x) * z);
+  const long double pa_pole = std::atan2((x - y * dpsi) * r, xy2 * ctx.cos_eps / ctx.sin_eps - (y + dpsi * x) * z);
 
   const double body_lon = static_cast<double>(static_cast<long double>(sph[1]) - m->w);
   const double cm1 = m->sense * body_lon;
@@ -65,12 +64,9 @@ void rotation(const double v[3], const rotation_model *m, double out[7]) {
 
 void abersun(int object, double v[3]) {
   const sun_aberration *s = nullptr;
-  if (object == 0 || object == moon)
-    s = &earth_moon;
-  else if (object >= mercury && object <= mars)
-    s = &inner[object - mercury];
-  else
-    return;
+  if (object == 0 || object == moon) s = &earth_moon;
+  else if (object >= mercury && object <= mars) s = &inner[object - mercury];
+  else return;
   const long double x = v[0], y = v[1], k = s->k;
   v[0] = static_cast<double>(x + k * y);
   v[1] = static_cast<double>(y - k * x);

@@ -24,6 +24,7 @@ constexpr poly2 none{0, 0, 0};
 // IAU 1982 cartographic elements (Davies et al., Celest. Mech. 29, 309, 1983),
 // pole from right ascension and declination of J2000 and prime meridian from
 // the node of the body's equator on the ecliptic of date; the Sun: Carrington.
+// clang-format off
 constexpr body_elements sun{{6.0346574L, 0.0243618874L, 0},
                             {1.44426L, 0, 0},
                             {0.401054L, 9042.290911911L, 0},
@@ -64,6 +65,7 @@ constexpr body_elements pluto{{5.5035529L, 0.02431321L, 5.21e-06L},
                               {0.37191817L, -0.00014509L, 8.4e-07L},
                               {4.1221584L, -35931.0076011L, 5.1e-07L},
                               none, none, 1, +1};
+// clang-format on
 
 rotation_model *evaluate(const body_elements &b, double t, rotation_model *out) {
   const long double tl = t;

@@ -33,8 +33,8 @@ constexpr double aberration_rad_au = 9.933744556e-05;
 // The five largest terms of the IAU 1980 nutation in longitude (radians, t in
 // Julian centuries): amplitude a0 + a1 t times the sine of b0 + b1 t.
 struct NutationTerm {
-    double a0, a1;  // rad, rad per century
-    double b0, b1;  // rad, rad per century
+  double a0, a1;  // rad, rad per century
+  double b0, b1;  // rad, rad per century
 };
 
 constexpr NutationTerm nutation_terms[] = {
@@ -45,43 +45,36 @@ constexpr NutationTerm nutation_terms[] = {
     {6.9134e-07, -1.7453e-09, 6.24, 628.301956024},      // M
 };
 
-double nutation_in_longitude(double t)
-{
-    double sum = 0;
-    for (const NutationTerm &n : nutation_terms)
-        sum += (n.a0 + n.a1 * t) * std::sin(n.b0 + n.b1 * t);
-    return sum;
+double nutation_in_longitude(double t) {
+  double sum = 0;
+  for (const NutationTerm &n : nutation_terms) sum += (n.a0 + n.a1 * t) * std::sin(n.b0 + n.b1 * t);
+  return sum;
 }
 
 // Apparent longitude of the Sun, radians, not reduced.
-double apparent_longitude(double t)
-{
-    double rect[3];
-    double sph[3];
-    sunpos(t, rect);
-    spheric(rect, sph);
-    return sph[1] - aberration_rad_au / sph[0] + nutation_in_longitude(t);
+double apparent_longitude(double t) {
+  double rect[3];
+  double sph[3];
+  sunpos(t, rect);
+  spheric(rect, sph);
+  return sph[1] - aberration_rad_au / sph[0] + nutation_in_longitude(t);
 }
 
-double event_instant(double x, int quarter)
-{
-    const double start = start_c0 + start_c1 * x;
-    double t = start;
-    for (int pass = 0; pass < max_passes; ++pass) {
-        double dt = step_cen * std::sin(quarter * _pi_2 - apparent_longitude(t));
-        t += dt;
-        if (!(std::fabs(dt) > settled_cen))
-            return std::fabs(t - start) <= max_drift_cen ? t : std::numeric_limits<double>::quiet_NaN();
-    }
-    return std::numeric_limits<double>::quiet_NaN();
+double event_instant(double x, int quarter) {
+  const double start = start_c0 + start_c1 * x;
+  double t = start;
+  for (int pass = 0; pass < max_passes; ++pass) {
+    double dt = step_cen * std::sin(quarter * _pi_2 - apparent_longitude(t));
+    t += dt;
+    if (!(std::fabs(dt) > settled_cen))
+      return std::fabs(t - start) <= max_drift_cen ? t : std::numeric_limits<double>::quiet_NaN();
+  }
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace
 
-extern "C" void season(double y, season_rec *out)
-{
-    double *slot[4] = {&out->march_equinox, &out->june_solstice, &out->september_equinox,
-                       &out->december_solstice};
-    for (int i = 0; i < 4; ++i)
-        *slot[i] = event_instant(y + i * 0.25, i);
+extern "C" void season(double y, season_rec *out) {
+  double *slot[4] = {&out->march_equinox, &out->june_solstice, &out->september_equinox, &out->december_solstice};
+  for (int i = 0; i < 4; ++i) *slot[i] = event_instant(y + i * 0.25, i);
 }

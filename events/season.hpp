@@ -5,10 +5,10 @@
 
 // Julian centuries of dynamical time from J2000.0.
 struct season_rec {
-    double march_equinox;
-    double june_solstice;
-    double september_equinox;
-    double december_solstice;
+  double march_equinox;
+  double june_solstice;
+  double september_equinox;
+  double december_solstice;
 };
 
 extern "C" {
@@ -23,5 +23,4 @@ extern "C" {
 //   equinox, 1962 June solstice of example 27.a): 0.6 s.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 27.
 SKYVANE_API void season(double y, season_rec *out);
-
 }

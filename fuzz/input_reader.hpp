@@ -69,8 +69,8 @@ inline double special_number(unsigned tag) {
     case 23: return 0.5;
     case 24: return 1e-300;
     case 25: return 2.2250738585072014e-308;  // smallest normal
-    case 26: return 36526.5;                   // J2000.0 as a serial day
-    case 27: return -79130607.5;               // the date functions' range
+    case 26: return 36526.5;                  // J2000.0 as a serial day
+    case 27: return -79130607.5;              // the date functions' range
     case 28: return 77741561.5;
     case 29: return 1e15;
     case 30: return -1e15;

@@ -51,8 +51,7 @@ inline std::string pool_text(const char *p, std::string &fault) {
 
 class tscan_runner {
  public:
-  explicit tscan_runner(resolver resolve)
-      : tscan_(reinterpret_cast<tscan_fn>(resolve("_tscan"))) {
+  explicit tscan_runner(resolver resolve) : tscan_(reinterpret_cast<tscan_fn>(resolve("_tscan"))) {
     if (tscan_ == nullptr) {
       error_ = "_tscan not exported";
       return;
@@ -92,8 +91,7 @@ class tscan_runner {
 
 class aprint_runner {
  public:
-  explicit aprint_runner(resolver resolve)
-      : aprint_(reinterpret_cast<aprint_fn>(resolve("aprint"))) {
+  explicit aprint_runner(resolver resolve) : aprint_(reinterpret_cast<aprint_fn>(resolve("aprint"))) {
     if (aprint_ == nullptr) {
       error_ = "aprint not exported";
       return;
@@ -112,8 +110,8 @@ class aprint_runner {
     const auto u = exact_copy(units);
     std::string fault;
     const std::string out = pool_text(aprint_(v, u.get(), digits, mode), fault);
-    const std::string call = "aprint(" + shown_number(v) + ", " + shown_text(units) + ", " +
-                             std::to_string(digits) + ", " + std::to_string(mode) + ") = " + shown_text(out);
+    const std::string call = "aprint(" + shown_number(v) + ", " + shown_text(units) + ", " + std::to_string(digits) +
+                             ", " + std::to_string(mode) + ") = " + shown_text(out);
     if (!fault.empty()) return call + ": " + fault;
     if (const std::string again = reference_call(fault); again != reference_ || !fault.empty())
       return call + ": afterwards the reference call gives " + shown_text(again) + " instead of " +

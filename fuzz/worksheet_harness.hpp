@@ -81,7 +81,11 @@ constexpr char kind_letter() {
 
 template <class R, class... A>
 worksheet_function make(const char *name, std::vector<ref_arg> reference, bool may_be_infinite = false) {
-  return {name, std::is_same_v<R, txt>, std::string{kind_letter<A>()...}, &invoke<R, A...>, may_be_infinite,
+  return {name,
+          std::is_same_v<R, txt>,
+          std::string{kind_letter<A>()...},
+          &invoke<R, A...>,
+          may_be_infinite,
           std::move(reference)};
 }
 
@@ -96,8 +100,7 @@ inline const std::vector<worksheet_function> &worksheet_functions() {
       make<T, N, N, T>("EP_hms", {-7.25, 1.0, "hms"}),
       make<T, N, T>("EP_datime", {45000.75, "DYMDYHMS#"}),
       make<T, T>("EP_timezone", {"-1MEZ"}),
-      make<N, N, T, T, T, T, T, T, N, N>("EP_position",
-                                         {45000.0, "Mars", "L", "G", "EQ", "A", "D", -13.4, 52.5}),
+      make<N, N, T, T, T, T, T, T, N, N>("EP_position", {45000.0, "Mars", "L", "G", "EQ", "A", "D", -13.4, 52.5}),
       make<N, N, T, T, T, N, N>("EP_visible", {45000.0, "Sun", "RI", "-1", -13.4, 52.5}, true),
       make<N, N, T, T>("EP_physical", {45000.0, "Mars", "RA"}),
       make<N, N, T, T, T, N, N>("EP_rotation", {45000.0, "Mars", "G", "L", -13.4, 52.5}),
@@ -141,10 +144,10 @@ inline const std::vector<worksheet_group> &worksheet_groups() {
       {"worksheet_position", {"EP_position"}},
       {"worksheet_visible", {"EP_visible"}},
       {"worksheet_physical", {"EP_physical", "EP_rotation", "EP_besseldn"}},
-      {"worksheet_all",
-       {"EP_date2", "EP_easter", "EP_dms", "EP_hms", "EP_datime", "EP_timezone", "EP_position", "EP_visible",
-        "EP_physical", "EP_rotation", "EP_besseldn", "EP_lunation", "EP_moonphase", "EP_apside", "EP_moonapside",
-        "EP_node", "EP_moonnode", "EP_tropic", "EP_moonmaxdecl", "EP_eclipse", "EP_ecltype", "EP_season"}},
+      {"worksheet_all", {"EP_date2",       "EP_easter",  "EP_dms",        "EP_hms",      "EP_datime",   "EP_timezone",
+                         "EP_position",    "EP_visible", "EP_physical",   "EP_rotation", "EP_besseldn", "EP_lunation",
+                         "EP_moonphase",   "EP_apside",  "EP_moonapside", "EP_node",     "EP_moonnode", "EP_tropic",
+                         "EP_moonmaxdecl", "EP_eclipse", "EP_ecltype",    "EP_season"}},
   };
   return groups;
 }
@@ -209,8 +212,7 @@ inline std::string describe(const answer &a) {
     return s + "\"";
   }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17g (bits %016llx)", a.number,
-                static_cast<unsigned long long>(to_bits(a.number)));
+  std::snprintf(buf, sizeof buf, "%.17g (bits %016llx)", a.number, static_cast<unsigned long long>(to_bits(a.number)));
   return buf;
 }
 
@@ -265,12 +267,9 @@ inline answer call_checked(const worksheet_function &f, void *fn, const call_arg
   double result = unwritten_number;
   f.call(fn, &result, args.pointers());
   a.number = result;
-  if (to_bits(result) == to_bits(unwritten_number))
-    fault = "result not written";
-  else if (std::isnan(result) && to_bits(result) != qnan_bits)
-    fault = "a NaN that is not _qnan";
-  else if (std::isinf(result) && !(f.may_be_infinite && result > 0))
-    fault = "an infinite result";
+  if (to_bits(result) == to_bits(unwritten_number)) fault = "result not written";
+  else if (std::isnan(result) && to_bits(result) != qnan_bits) fault = "a NaN that is not _qnan";
+  else if (std::isinf(result) && !(f.may_be_infinite && result > 0)) fault = "an infinite result";
   return a;
 }
 
@@ -314,10 +313,8 @@ class worksheet_runner {
     const entry &e = entries_[pick];
     call_arguments args;
     for (char k : e.function->kinds) {
-      if (k == 'N')
-        args.add_number(in.number());
-      else
-        args.add_text(in.text());
+      if (k == 'N') args.add_number(in.number());
+      else args.add_text(in.text());
     }
     std::string fault;
     const answer a = call_checked(*e.function, e.address, args, fault);
@@ -332,8 +329,7 @@ class worksheet_runner {
       const std::int32_t errors_before = *errors_;
       const answer again = reference_call(*r, fault);
       if (*errors_ != errors_before)
-        return call + ": afterwards the reference call of " + std::string(r->function->name) +
-               " reports a math error";
+        return call + ": afterwards the reference call of " + std::string(r->function->name) + " reports a math error";
       if (!fault.empty() || !(again == r->reference))
         return call + ": afterwards the reference call of " + r->function->name + " gives " + describe(again) +
                " instead of " + describe(r->reference) + (fault.empty() ? "" : " (" + fault + ")");
@@ -359,10 +355,8 @@ class worksheet_runner {
     std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     call_arguments args;
     for (const ref_arg &r : e.function->reference) {
-      if (r.text != nullptr)
-        args.add_text(r.text);
-      else
-        args.add_number(r.number);
+      if (r.text != nullptr) args.add_text(r.text);
+      else args.add_number(r.number);
     }
     return call_checked(*e.function, e.address, args, fault);
   }

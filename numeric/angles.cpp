@@ -101,5 +101,4 @@ int *dmss(double x, int ndec, int out[4]) {
   skyvane::check_fp_status(6724);
   return out;
 }
-
 }

@@ -24,5 +24,4 @@ SKYVANE_API long double deg2(double x);
 // even), every part with the sign of x; ndec is taken within 0..9. Returns
 // out. Error code 6724.
 SKYVANE_API int *dmss(double x, int ndec, int out[4]);
-
 }

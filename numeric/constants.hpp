@@ -7,18 +7,18 @@
 
 extern "C" {
 
-SKYVANE_API extern const double cenday;   // Julian centuries per day, 1/36525
-SKYVANE_API extern const double censec;   // Julian centuries per second, 1/3155760000
-SKYVANE_API extern const double daycen;   // days per Julian century, 36525
-SKYVANE_API extern const double daysec;   // days per second, 1/86400
-SKYVANE_API extern const double horrad;   // hours per radian, 12/pi
-SKYVANE_API extern const double radhor;   // radians per hour, pi/12
-SKYVANE_API extern const double radsec;   // radians per arcsecond, pi/648000
-SKYVANE_API extern const double seccen;   // seconds per Julian century, 3155760000
-SKYVANE_API extern const double secday;   // seconds per day, 86400
-SKYVANE_API extern const double secrad;   // arcseconds per radian, 648000/pi
+SKYVANE_API extern const double cenday;  // Julian centuries per day, 1/36525
+SKYVANE_API extern const double censec;  // Julian centuries per second, 1/3155760000
+SKYVANE_API extern const double daycen;  // days per Julian century, 36525
+SKYVANE_API extern const double daysec;  // days per second, 1/86400
+SKYVANE_API extern const double horrad;  // hours per radian, 12/pi
+SKYVANE_API extern const double radhor;  // radians per hour, pi/12
+SKYVANE_API extern const double radsec;  // radians per arcsecond, pi/648000
+SKYVANE_API extern const double seccen;  // seconds per Julian century, 3155760000
+SKYVANE_API extern const double secday;  // seconds per day, 86400
+SKYVANE_API extern const double secrad;  // arcseconds per radian, 648000/pi
 
-SKYVANE_API extern const double jd2000;   // Julian day of J2000.0, 2451545.0
+SKYVANE_API extern const double jd2000;  // Julian day of J2000.0, 2451545.0
 // Cosine and sine of the IAU 1976 mean obliquity of J2000 (84381.448").
 SKYVANE_API extern const double e2000[2];
 
@@ -41,5 +41,4 @@ SKYVANE_API extern const double _radian;  // radians per degree, pi/180
 SKYVANE_API extern const double _twopi;   // 2 pi
 // 2 pi in extended precision: the x87 constant pi (64-bit mantissa) doubled.
 SKYVANE_API extern const long double _twopil;
-
 }

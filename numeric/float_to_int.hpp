@@ -15,4 +15,4 @@ namespace skyvane {
 // x rounded toward minus infinity.
 [[gnu::noinline]] int32_t floor_to_int(long double x);
 
-}
+}  // namespace skyvane

@@ -29,5 +29,4 @@ long double ip3_func(double n, const double y[3]) {
   long double co[5];
   return __ip_func(n, __ip3_co(y, co), 9552);
 }
-
 }

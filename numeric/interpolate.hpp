@@ -15,5 +15,4 @@ SKYVANE_API long double *__ip3_co(const double y[3], long double co[5]);
 // co[0] + n(co[1] + n(co[2] + n(co[3] + n co[4]))), then the status test
 // under code.
 SKYVANE_API long double __ip_func(double n, const long double co[5], int code);
-
 }

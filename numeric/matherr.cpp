@@ -78,7 +78,6 @@ void _seterrno(int *(*fn)(void)) {
 }
 
 int *_geterrno(void) { return errno_location_hook(); }
-
 }
 
 namespace skyvane {
@@ -88,8 +87,6 @@ namespace skyvane {
   if (status & kErrorFlags) __matherr(status, code);
 }
 
-[[gnu::noinline, gnu::noipa]] bool fp_error_pending() {
-  return fetestexcept(kErrorFlags) != 0;
-}
+[[gnu::noinline, gnu::noipa]] bool fp_error_pending() { return fetestexcept(kErrorFlags) != 0; }
 
 }  // namespace skyvane

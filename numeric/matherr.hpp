@@ -43,7 +43,6 @@ SKYVANE_API void _popup(void);
 SKYVANE_API void _seterrno(int *(*fn)(void));
 // The address of errno, through errno_location_hook.
 SKYVANE_API int *_geterrno(void);
-
 }
 
 namespace skyvane {

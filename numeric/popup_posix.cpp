@@ -27,10 +27,7 @@ extern "C" void _popup(void) {
   static constexpr char kInvalid[] = "Ein Argument ist ungueltig.\r\n\r\n";
   static constexpr char kRange[] = "Das Ergebnis ueberschreitet den darstellbaren Bereich.\r\n\r\n";
   static constexpr char kOther[] = "Ein Argument ueberschreitet den zulaessigen Bereich.\r\n\r\n";
-  if (err == EDOM)
-    write_stderr(kInvalid, sizeof kInvalid - 1);
-  else if (err == ERANGE)
-    write_stderr(kRange, sizeof kRange - 1);
-  else
-    write_stderr(kOther, sizeof kOther - 1);
+  if (err == EDOM) write_stderr(kInvalid, sizeof kInvalid - 1);
+  else if (err == ERANGE) write_stderr(kRange, sizeof kRange - 1);
+  else write_stderr(kOther, sizeof kOther - 1);
 }

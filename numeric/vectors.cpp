@@ -68,5 +68,4 @@ double *_irotate3(const double v[3], const double m[9], double out[3]) {
   for (int i = 0; i < 3; ++i) out[i] = static_cast<double>(r[i]);
   return out;
 }
-
 }

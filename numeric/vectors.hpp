@@ -23,5 +23,4 @@ SKYVANE_API void *zeros(void *p, unsigned nbytes);
 SKYVANE_API double *_rotate3(const double v[3], const double m[9], double out[3]);
 // out = M^T v.
 SKYVANE_API double *_irotate3(const double v[3], const double m[9], double out[3]);
-
 }

@@ -13,5 +13,4 @@ extern "C" {
 // Source: Explanatory Supplement (1992), eq. 3.252-3; Stumpff (1980).
 SKYVANE_API double *annual_ecl(const double src[3], double dst[3], int inverse);
 SKYVANE_API double *annual_equ(const double src[3], double dst[3], int inverse);
-
 }

@@ -18,5 +18,4 @@ extern "C" {
 // always makes one step). The context must hold the date t.
 // Source: Explanatory Supplement (1992), sec. 3.32.
 SKYVANE_API long double astrometric(const transform_spec *spec, double t, double out[3]);
-
 }

@@ -11,5 +11,4 @@ extern "C" {
 // Source: Explanatory Supplement (1992), sec. 3.34; Astronomical Almanac,
 // section B (day numbers).
 SKYVANE_API void bdaynum(double out[7]);
-
 }

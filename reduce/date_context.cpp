@@ -4,5 +4,4 @@ extern "C" {
 
 date_context fk5 = {};
 date_context *const fun = &fk5;
-
 }

@@ -14,5 +14,4 @@ extern "C" {
 // Source: Explanatory Supplement (1992), eq. 3.226-3.
 SKYVANE_API double *deflect_ecl(const double src[3], double dst[3], int inverse);
 SKYVANE_API double *deflect_equ(const double src[3], double dst[3], int inverse);
-
 }

@@ -12,5 +12,4 @@ extern "C" {
 // omega x rho with omega the Earth's rotation rate.
 SKYVANE_API double *diurnal_ecl(const double src[3], double dst[3], int inverse);
 SKYVANE_API double *diurnal_equ(const double src[3], double dst[3], int inverse);
-
 }

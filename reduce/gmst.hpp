@@ -11,5 +11,4 @@ extern "C" {
 // Source: Aoki et al. (1982), A&A 105, 359; Meeus, Astronomical Algorithms,
 // eq. 12.4.
 SKYVANE_API long double gmst(double ut);
-
 }

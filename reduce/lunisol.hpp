@@ -16,5 +16,4 @@ extern "C" {
 // Source: IAU 1980 theory of nutation, fundamental arguments (Seidelmann
 // 1982); L and e as in Meeus, Astronomical Algorithms, ch. 25.
 SKYVANE_API double *lunisol(double t, double out[10]);
-
 }

@@ -16,5 +16,4 @@ extern "C" {
 // t: Julian centuries TT from J2000.0. Every caller passes fun.
 // Sources: the routines it calls; the fixed rotations are written out.
 SKYVANE_API void newdate(double t, date_context *ctx);
-
 }

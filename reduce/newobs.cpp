@@ -5,9 +5,9 @@
 namespace {
 
 // IAU 1976 reference ellipsoid.
-constexpr double kAxisRatio = 0.99664719;               // polar / equatorial radius, 1 - f
-constexpr double kEquatorialAu = 4.2635212465663845e-05; // 6378.137 km
-constexpr double kPolarAu = 4.2492264698956844e-05;      // kEquatorialAu * kAxisRatio
+constexpr double kAxisRatio = 0.99664719;                 // polar / equatorial radius, 1 - f
+constexpr double kEquatorialAu = 4.2635212465663845e-05;  // 6378.137 km
+constexpr double kPolarAu = 4.2492264698956844e-05;       // kEquatorialAu * kAxisRatio
 
 }  // namespace
 

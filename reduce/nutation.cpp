@@ -22,8 +22,7 @@ static_assert(count(table::main_terms) == 106 && count(table::time_terms) == 15,
 void short_nutation(const double fund[10], double out[2]) {
   const double omega = fund[5], l_sun = fund[6], l_moon = fund[4] + fund[5];
   out[1] = -171996 * table::main_scale * std::sin(omega) - 6.39324e-06 * std::sin(2 * l_sun) -
-           1.10247e-06 * std::sin(2 * l_moon) + 9.99686e-07 * std::sin(2 * omega) +
-           6.91344e-07 * std::sin(fund[1]);
+           1.10247e-06 * std::sin(2 * l_moon) + 9.99686e-07 * std::sin(2 * omega) + 6.91344e-07 * std::sin(fund[1]);
   out[0] = 92025 * table::main_scale * std::cos(omega) + 2.78089e-06 * std::cos(2 * l_sun) +
            4.73663e-07 * std::cos(2 * l_moon) - 4.33908e-07 * std::cos(2 * omega);
 }

@@ -20,5 +20,4 @@ SKYVANE_API void nutation(const double fund[10], double out[2]);
 // vs ERFA eraNumat: 2e-16 per element.
 // Source: Explanatory Supplement (1992), eq. 3.222-3.
 SKYVANE_API void nutmat(const double blk[10], double m[9]);
-
 }

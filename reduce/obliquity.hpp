@@ -11,5 +11,4 @@ extern "C" {
 // within 1800-2200 (Laskar's rate is 0.0057" a century smaller).
 // Source: Laskar (1986), A&A 157, 59; Meeus, Astronomical Algorithms, eq. 22.3.
 SKYVANE_API long double obliquity(double t);
-
 }

@@ -21,8 +21,8 @@ double *prec_equ(double t0, double dt, double out[9]) {
   const long double rate = 2306.2181L + T * (1.39656L - T * 0.000139L);
   const long double zeta = d * (rate + d * ((0.30188L - T * 0.000344L) + d * 0.017998L));
   const long double z = d * (rate + d * ((1.09468L + T * 0.000066L) + d * 0.018203L));
-  const long double theta = d * ((2004.3109L - T * (0.85330L + T * 0.000217L)) -
-                                 d * ((0.42665L + T * 0.000217L) + d * 0.041833L));
+  const long double theta =
+      d * ((2004.3109L - T * (0.85330L + T * 0.000217L)) - d * ((0.42665L + T * 0.000217L) + d * 0.041833L));
   store(out, 0, zeta * arcsec);
   store(out, 1, z * arcsec);
   store(out, 2, theta * arcsec);
@@ -44,10 +44,10 @@ double *prec_ecl(double t0, double dt, double out[9]) {
   const long double pi_m90 = 1.48137235604778L + T * (0.015947843744411473L + T * 2.939037497622229e-06L) -
                              d * ((0.004216952546708363L + T * 2.447872757290158e-06L) - d * 1.7143011764033194e-07L);
   const long double angle1 = -pi_m90;
-  const long double p = d * ((5029.0966L + T * (2.22226L - T * 0.000042L)) +
-                             d * ((1.11113L - T * 0.000042L) - d * 0.000006L)) * arcsec;
-  const long double eta = d * ((47.0029L - T * (0.06603L - T * 0.000598L)) +
-                               d * ((-0.03302L + T * 0.000598L) + d * 0.000060L)) * arcsec;
+  const long double p =
+      d * ((5029.0966L + T * (2.22226L - T * 0.000042L)) + d * ((1.11113L - T * 0.000042L) - d * 0.000006L)) * arcsec;
+  const long double eta =
+      d * ((47.0029L - T * (0.06603L - T * 0.000598L)) + d * ((-0.03302L + T * 0.000598L) + d * 0.000060L)) * arcsec;
   store(out, 0, angle1);
   store(out, 1, p - static_cast<long double>(out[0]));
   store(out, 2, eta);

@@ -28,5 +28,4 @@ SKYVANE_API double *prec_ecl_j2000(double t, double out[9]);
 // prec_angles; applied as m * v it goes from the starting to the final
 // equinox. Uses only the stored cosines and sines.
 SKYVANE_API double *precmat(const double a[9], double m[9]);
-
 }

@@ -21,5 +21,4 @@ SKYVANE_API long double refrac(double h);
 // is h minus the result; extended precision.
 // Saemundsson (1986), Sky & Tel. 72, 70; Meeus, eq. 16.4.
 SKYVANE_API long double refrac2(double h);
-
 }

@@ -143,11 +143,10 @@ double *transform(const transform_spec *spec, const double in[3], double out[3])
   // Centre shift in the target plane, through the geocentre.
   if (src.centre == geocentric || src.centre != dst.centre) {
     const double *sun = dst_ecl ? (j2000 ? c.sun_ecl2000 : c.sun_ecl) : (j2000 ? c.sun_equ2000 : c.sun_equ);
-    const double *earth =
-        dst_ecl ? (j2000 ? c.earth_ecl2000 : c.earth_ecl) : (j2000 ? c.earth_equ2000 : c.earth_equ);
+    const double *earth = dst_ecl ? (j2000 ? c.earth_ecl2000 : c.earth_ecl) : (j2000 ? c.earth_equ2000 : c.earth_equ);
     // The vector is still of the source kind: mean (of J2000 or of the date)
     // or true.
-    const frame_kind kind = j2000 ? frame_kind::mean_j2000
+    const frame_kind kind = j2000              ? frame_kind::mean_j2000
                             : src.type == mean ? frame_kind::mean_of_date
                                                : frame_kind::true_of_date;
     double obs[3] = {0, 0, 0};

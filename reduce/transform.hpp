@@ -28,5 +28,4 @@ SKYVANE_API double *equ_hor(const double in[3], double out[3]);
 
 // The inverse of equ_hor; in may equal out.
 SKYVANE_API double *hor_equ(const double in[3], double out[3]);
-
 }

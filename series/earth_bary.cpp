@@ -18,8 +18,8 @@ double *_earth_bary(double t, double out[6]) { return __vsop_fk5_ecl_j2000(__ear
 // The solar-system barycentre seen from the Earth (AU), FK5 ecliptic and
 // equinox J2000: minus the Earth's barycentric position.
 double *barycenter(double t, double out[3]) {
-    double s[6];
-    _earth_bary(t, s);
-    for (int i = 0; i < 3; ++i) out[i] = -s[i];
-    return out;
+  double s[6];
+  _earth_bary(t, s);
+  for (int i = 0; i < 3; ++i) out[i] = -s[i];
+  return out;
 }

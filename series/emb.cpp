@@ -18,8 +18,8 @@ double *_emb(double t, double out[6]) { return __vsop_fk5_ecl_j2000(__emb(t, out
 // Heliocentric Earth-Moon barycentre (AU), FK5 ecliptic and equinox J2000; the
 // same at every precision level.
 double *earthmoon(double t, double out[3]) {
-    double s[6];
-    _emb(t, s);
-    for (int i = 0; i < 3; ++i) out[i] = s[i];
-    return out;
+  double s[6];
+  _emb(t, s);
+  for (int i = 0; i < 3; ++i) out[i] = s[i];
+  return out;
 }

@@ -10,72 +10,72 @@ namespace {
 
 // The complex factor {cos theta, sin theta} of one term over rows 0..m-1.
 struct Angle {
-    long double cos;
-    long double sin;
+  long double cos;
+  long double sin;
 };
 
 Angle term_angle(const eval_term &term, int m) {
-    long double re = 1.0L;
-    long double im = 0.0L;
-    for (int j = 0; j < m; ++j) {
-        apply_multiplier(re, im, j, term.mult[j]);
-    }
-    return {re, im};
+  long double re = 1.0L;
+  long double im = 0.0L;
+  for (int j = 0; j < m; ++j) {
+    apply_multiplier(re, im, j, term.mult[j]);
+  }
+  return {re, im};
 }
 
 void check_rows(int m) {
-    assert(m >= 0 && m <= series_rows);
-    (void)m;
+  assert(m >= 0 && m <= series_rows);
+  (void)m;
 }
 
 }  // namespace
 
 void __eval(int n, int m, const eval_term *terms, double out[2], double scale) {
-    check_rows(m);
-    long double sin_sum = 0.0L;
-    long double cos_sum = 0.0L;
-    for (int i = 0; i < n; ++i) {
-        const Angle a = term_angle(terms[i], m);
-        sin_sum += static_cast<long double>(terms[i].amp[0]) * a.sin;
-        cos_sum += static_cast<long double>(terms[i].amp[1]) * a.cos;
-    }
-    out[1] = static_cast<double>(out[1] + sin_sum * scale);
-    out[0] = static_cast<double>(out[0] + cos_sum * scale);
+  check_rows(m);
+  long double sin_sum = 0.0L;
+  long double cos_sum = 0.0L;
+  for (int i = 0; i < n; ++i) {
+    const Angle a = term_angle(terms[i], m);
+    sin_sum += static_cast<long double>(terms[i].amp[0]) * a.sin;
+    cos_sum += static_cast<long double>(terms[i].amp[1]) * a.cos;
+  }
+  out[1] = static_cast<double>(out[1] + sin_sum * scale);
+  out[0] = static_cast<double>(out[0] + cos_sum * scale);
 }
 
 void __eval2(int n, int m, const eval_term *terms, double out[1], double scale) {
-    check_rows(m);
-    long double sin_sum = 0.0L;
-    for (int i = 0; i < n; ++i) {
-        const Angle a = term_angle(terms[i], m);
-        sin_sum += static_cast<long double>(terms[i].amp[0]) * a.sin;
-    }
-    out[0] = static_cast<double>(out[0] + sin_sum * scale);
+  check_rows(m);
+  long double sin_sum = 0.0L;
+  for (int i = 0; i < n; ++i) {
+    const Angle a = term_angle(terms[i], m);
+    sin_sum += static_cast<long double>(terms[i].amp[0]) * a.sin;
+  }
+  out[0] = static_cast<double>(out[0] + sin_sum * scale);
 }
 
 void __eval3(int n, int m, const eval_term *terms, double out[1], double scale) {
-    check_rows(m);
-    long double sin_sum = 0.0L;
-    long double cos_sum = 0.0L;
-    for (int i = 0; i < n; ++i) {
-        const Angle a = term_angle(terms[i], m);
-        sin_sum += static_cast<long double>(terms[i].amp[0]) * a.sin;
-        cos_sum += static_cast<long double>(terms[i].amp[1]) * a.cos;
-    }
-    out[0] = static_cast<double>(out[0] + (sin_sum + cos_sum) * scale);
+  check_rows(m);
+  long double sin_sum = 0.0L;
+  long double cos_sum = 0.0L;
+  for (int i = 0; i < n; ++i) {
+    const Angle a = term_angle(terms[i], m);
+    sin_sum += static_cast<long double>(terms[i].amp[0]) * a.sin;
+    cos_sum += static_cast<long double>(terms[i].amp[1]) * a.cos;
+  }
+  out[0] = static_cast<double>(out[0] + (sin_sum + cos_sum) * scale);
 }
 
 void __eval4(int n, int m, const eval_term *terms, double out[3], double scale) {
-    check_rows(m);
-    long double sums[3] = {0.0L, 0.0L, 0.0L};
-    for (int i = 0; i < n; ++i) {
-        const Angle a = term_angle(terms[i], m);
-        for (int j = 0; j < 3; ++j) {
-            sums[j] += static_cast<long double>(terms[i].amp[2 * j]) * a.sin +
-                       static_cast<long double>(terms[i].amp[2 * j + 1]) * a.cos;
-        }
-    }
+  check_rows(m);
+  long double sums[3] = {0.0L, 0.0L, 0.0L};
+  for (int i = 0; i < n; ++i) {
+    const Angle a = term_angle(terms[i], m);
     for (int j = 0; j < 3; ++j) {
-        out[j] = static_cast<double>(out[j] + sums[j] * scale);
+      sums[j] += static_cast<long double>(terms[i].amp[2 * j]) * a.sin +
+                 static_cast<long double>(terms[i].amp[2 * j + 1]) * a.cos;
     }
+  }
+  for (int j = 0; j < 3; ++j) {
+    out[j] = static_cast<double>(out[j] + sums[j] * scale);
+  }
 }

@@ -11,18 +11,19 @@ namespace {
 // c[i] is the coefficient of t^i.
 template <std::size_t N>
 long double horner(const double (&c)[N], double t) {
-    const long double tl = t;
-    long double r = c[N - 1];
-    for (std::size_t i = N - 1; i-- > 0;) {
-        r = r * tl + c[i];
-    }
-    return r;
+  const long double tl = t;
+  long double r = c[N - 1];
+  for (std::size_t i = N - 1; i-- > 0;) {
+    r = r * tl + c[i];
+  }
+  return r;
 }
 
 // Coefficients in radians per Julian century to the power i (t in Julian
 // centuries TT from J2000.0). The published constants of ELP-2000/82 behind the
 // lunar and planetary c0, c1 are given in arcseconds beside them.
 
+// clang-format off
 constexpr double m_sun_c[] = {
     6.240059974158189,        // 1287104.76154"
     628.301955124147,         // 129596581.038"
@@ -137,6 +138,7 @@ constexpr double l0_saturn_c[] = {
     -3.333000003773925e-10,
     2.169999856707503e-13,
 };
+// clang-format on
 
 }  // namespace
 
@@ -152,11 +154,11 @@ long double l0_jupiter(double t) { return horner(l0_jupiter_c, t); }
 long double l0_saturn(double t) { return horner(l0_saturn_c, t); }
 
 long double l0_earth(double t) {
-    // IEEE remainder (nearest-integer quotient): the result lies in -pi..pi.
-    return std::remainder(horner(l0_earth_c, t), _twopil);
+  // IEEE remainder (nearest-integer quotient): the result lies in -pi..pi.
+  return std::remainder(horner(l0_earth_c, t), _twopil);
 }
 
 long double e_sun(double t) {
-    const long double tl = t;
-    return 1.0L - (7.3974e-06 * tl + 0.0025159169) * tl;
+  const long double tl = t;
+  return 1.0L - (7.3974e-06 * tl + 0.0025159169) * tl;
 }

@@ -25,9 +25,9 @@ constexpr long double f_arcsec[5] = {335779.55755L, 1739527263.09824L, -12.2505L
 constexpr double au_per_m = 6.684587124055793e-12;
 
 long double horner(const long double (&c)[5], long double t) {
-    long double r = c[4];
-    for (int i = 3; i >= 0; --i) r = r * t + c[i];
-    return r * arcsec;
+  long double r = c[4];
+  for (int i = 3; i >= 0; --i) r = r * t + c[i];
+  return r * arcsec;
 }
 
 // The argument reduced to one turn: the multiples of the main problem then
@@ -42,54 +42,54 @@ constexpr double kernel_t_limit = 10.0;
 // of a block in double first, then their cosines (a loop that vectorises),
 // the sum in extended precision in table order.
 long double pert_sum(const moon_pert_series &s, double t) {
-    constexpr int block = 256;
-    double x[block];
-    double v[block];
-    long double sum = 0.0L;
-    const bool kernel = std::fabs(t) <= kernel_t_limit;
-    for (int i0 = 0; i0 < s.count; i0 += block) {
-        const int n = s.count - i0 < block ? s.count - i0 : block;
-        const moon_pert_term *p = s.terms + i0;
-        for (int i = 0; i < n; ++i) x[i] = static_cast<double>(p[i].phase) + static_cast<double>(p[i].freq) * t;
-        if (kernel) {
-            for (int i = 0; i < n; ++i) v[i] = skyvane::series_detail::cos_kernel(x[i]);
-        } else {
-            for (int i = 0; i < n; ++i) v[i] = std::cos(x[i]);
-        }
-        for (int i = 0; i < n; ++i) sum += p[i].amp * v[i];
+  constexpr int block = 256;
+  double x[block];
+  double v[block];
+  long double sum = 0.0L;
+  const bool kernel = std::fabs(t) <= kernel_t_limit;
+  for (int i0 = 0; i0 < s.count; i0 += block) {
+    const int n = s.count - i0 < block ? s.count - i0 : block;
+    const moon_pert_term *p = s.terms + i0;
+    for (int i = 0; i < n; ++i) x[i] = static_cast<double>(p[i].phase) + static_cast<double>(p[i].freq) * t;
+    if (kernel) {
+      for (int i = 0; i < n; ++i) v[i] = skyvane::series_detail::cos_kernel(x[i]);
+    } else {
+      for (int i = 0; i < n; ++i) v[i] = std::cos(x[i]);
     }
-    return sum;
+    for (int i = 0; i < n; ++i) sum += p[i].amp * v[i];
+  }
+  return sum;
 }
 
 // Sine and cosine of every main-problem argument, then the three series in
 // record order. The arguments stay below 200 rad, well inside the kernel's
 // range.
 void main_problem(double d, double lp, double l, double f, double out[3]) {
-    namespace sd = skyvane::series_detail;
-    constexpr int n_lon_dist = static_cast<int>(std::size(elp2000::main_lon_dist));
-    constexpr int n_lat = static_cast<int>(std::size(elp2000::main_lat));
-    double th[n_lon_dist];
-    double s[n_lon_dist];
-    double c[n_lon_dist];
-    for (int i = 0; i < n_lon_dist; ++i) {
-        const moon_main_term &m = elp2000::main_lon_dist[i];
-        th[i] = m.d * d + m.lp * lp + m.l * l + m.f * f;
-    }
-    for (int i = 0; i < n_lon_dist; ++i) {
-        const sd::SinCosD sc = sd::sincos_reduced(sd::reduce_double(th[i]));
-        s[i] = sc.sin;
-        c[i] = sc.cos;
-    }
-    for (int i = 0; i < n_lon_dist; ++i) {
-        out[0] += elp2000::main_lon_dist[i].dist * c[i];
-        out[1] += elp2000::main_lon_dist[i].lon * s[i];
-    }
-    for (int i = 0; i < n_lat; ++i) {
-        const moon_lat_term &m = elp2000::main_lat[i];
-        th[i] = m.d * d + m.lp * lp + m.l * l + m.f * f;
-    }
-    for (int i = 0; i < n_lat; ++i) s[i] = sd::sincos_reduced(sd::reduce_double(th[i])).sin;
-    for (int i = 0; i < n_lat; ++i) out[2] += elp2000::main_lat[i].lat * s[i];
+  namespace sd = skyvane::series_detail;
+  constexpr int n_lon_dist = static_cast<int>(std::size(elp2000::main_lon_dist));
+  constexpr int n_lat = static_cast<int>(std::size(elp2000::main_lat));
+  double th[n_lon_dist];
+  double s[n_lon_dist];
+  double c[n_lon_dist];
+  for (int i = 0; i < n_lon_dist; ++i) {
+    const moon_main_term &m = elp2000::main_lon_dist[i];
+    th[i] = m.d * d + m.lp * lp + m.l * l + m.f * f;
+  }
+  for (int i = 0; i < n_lon_dist; ++i) {
+    const sd::SinCosD sc = sd::sincos_reduced(sd::reduce_double(th[i]));
+    s[i] = sc.sin;
+    c[i] = sc.cos;
+  }
+  for (int i = 0; i < n_lon_dist; ++i) {
+    out[0] += elp2000::main_lon_dist[i].dist * c[i];
+    out[1] += elp2000::main_lon_dist[i].lon * s[i];
+  }
+  for (int i = 0; i < n_lat; ++i) {
+    const moon_lat_term &m = elp2000::main_lat[i];
+    th[i] = m.d * d + m.lp * lp + m.l * l + m.f * f;
+  }
+  for (int i = 0; i < n_lat; ++i) s[i] = sd::sincos_reduced(sd::reduce_double(th[i])).sin;
+  for (int i = 0; i < n_lat; ++i) out[2] += elp2000::main_lat[i].lat * s[i];
 }
 
 }  // namespace
@@ -105,23 +105,23 @@ void main_problem(double d, double lp, double l, double f, double out[3]) {
 // frequencies costing most at the oldest date.
 // Source: Chapront-Touze & Chapront, ELP 2000-82B (A&A 124, 50; A&A 190, 342).
 double *__moon(double t, double out[3]) {
-    const long double tl = t;
-    const double d = turn(horner(d_arcsec, tl));
-    const double lp = turn(horner(lp_arcsec, tl));
-    const double l = turn(horner(l_arcsec, tl));
-    const double f = turn(horner(f_arcsec, tl));
+  const long double tl = t;
+  const double d = turn(horner(d_arcsec, tl));
+  const double lp = turn(horner(lp_arcsec, tl));
+  const double l = turn(horner(l_arcsec, tl));
+  const double f = turn(horner(f_arcsec, tl));
 
-    out[0] = elp2000::distance0_m;
-    out[1] = static_cast<double>(horner(w1_arcsec, tl));
-    out[2] = 0.0;
-    main_problem(d, lp, l, f, out);
-    double tp = 1.0;
-    for (const auto &power : elp2000::pert) {
-        for (int c = 0; c < 3; ++c) out[c] += static_cast<double>(pert_sum(power[c], t) * tp);
-        tp *= t;
-    }
-    out[0] *= au_per_m;
-    return out;
+  out[0] = elp2000::distance0_m;
+  out[1] = static_cast<double>(horner(w1_arcsec, tl));
+  out[2] = 0.0;
+  main_problem(d, lp, l, f, out);
+  double tp = 1.0;
+  for (const auto &power : elp2000::pert) {
+    for (int c = 0; c < 3; ++c) out[c] += static_cast<double>(pert_sum(power[c], t) * tp);
+    tp *= t;
+  }
+  out[0] *= au_per_m;
+  return out;
 }
 
 // __moon corrected to FK5 and converted to rectangular coordinates (AU), mean

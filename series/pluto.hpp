@@ -8,10 +8,10 @@ extern "C" {
 // Poisson term: the coordinates gain cos and sin amplitudes times cos and sin
 // of (freq * days since the start of the interval).
 struct pluto_term {
-    double freq;    // rad per day
-    double xc, xs;  // X cosine and sine amplitudes, AU
-    double yc, ys;  // Y
-    double zc, zs;  // Z
+  double freq;    // rad per day
+  double xc, xs;  // X cosine and sine amplitudes, AU
+  double yc, ys;  // Y
+  double zc, zs;  // Z
 };
 
 // Heliocentric rectangular Pluto (AU), ecliptic and equinox J2000; NaN outside

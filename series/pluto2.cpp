@@ -11,7 +11,7 @@
 namespace {
 
 constexpr eval_term T(int p, int s, int j, int rs, int rc, int ls, int lc, int bs, int bc) {
-    return eval_term{{p, s, j}, {rs, rc, ls, lc, bs, bc}};
+  return eval_term{{p, s, j}, {rs, rc, ls, lc, bs, bc}};
 }
 
 // Multiples of P, S, J; radius vector sine and cosine (1e-8 AU), longitude and
@@ -72,15 +72,15 @@ constexpr eval_term pluto_series[] = {
 // Meeus' example 37.a to its printed digits.
 // Source: Meeus, Astronomical Algorithms (2nd ed.), chapter 37.
 double *__pluto2(double t, double out[3]) {
-    out[0] = 4.07247248;
-    out[1] = 4.17058266824 + 2.53002928 * t;
-    out[2] = -0.06821099273;
-    polyarg(4.1706388 + 2.53002928 * t, 0, 6);
-    polyarg(0.8740609 + 21.32990964 * t, 1, 2);
-    polyarg(0.5995206 + 52.96909696 * t, 2, 3);
-    __eval4(static_cast<int>(std::size(pluto_series)), 3, pluto_series, out, 1e-9);
-    out[0] *= 10.0;
-    return out;
+  out[0] = 4.07247248;
+  out[1] = 4.17058266824 + 2.53002928 * t;
+  out[2] = -0.06821099273;
+  polyarg(4.1706388 + 2.53002928 * t, 0, 6);
+  polyarg(0.8740609 + 21.32990964 * t, 1, 2);
+  polyarg(0.5995206 + 52.96909696 * t, 2, 3);
+  __eval4(static_cast<int>(std::size(pluto_series)), 3, pluto_series, out, 1e-9);
+  out[0] *= 10.0;
+  return out;
 }
 
 // __pluto2 turned rectangular: heliocentric {x, y, z} AU, ecliptic and equinox J2000.

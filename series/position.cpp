@@ -18,20 +18,11 @@ namespace {
 // The Moon, Pluto and the barycentres have no short theory: level 2 repeats
 // level 1 there (the barycentres are complete at every level).
 constexpr theory_fn theory_table[14][3] = {
-    {_moon, _moon2, _moon2},
-    {_earth, _earth2, _earth3},
-    {barycenter, barycenter, barycenter},
-    {earthmoon, earthmoon, earthmoon},
-    {_sun, _sun2, _sun3},
-    {_mercury, _mercury2, _mercury3},
-    {_venus, _venus2, _venus3},
-    {_mars, _mars2, _mars3},
-    {_jupiter, _jupiter2, _jupiter3},
-    {_saturn, _saturn2, _saturn3},
-    {_uranus, _uranus2, _uranus3},
-    {_neptune, _neptune2, _neptune3},
-    {_pluto, _pluto2, _pluto2},
-    {_moon, _moon2, _moon2},
+    {_moon, _moon2, _moon2},           {_earth, _earth2, _earth3},    {barycenter, barycenter, barycenter},
+    {earthmoon, earthmoon, earthmoon}, {_sun, _sun2, _sun3},          {_mercury, _mercury2, _mercury3},
+    {_venus, _venus2, _venus3},        {_mars, _mars2, _mars3},       {_jupiter, _jupiter2, _jupiter3},
+    {_saturn, _saturn2, _saturn3},     {_uranus, _uranus2, _uranus3}, {_neptune, _neptune2, _neptune3},
+    {_pluto, _pluto2, _pluto2},        {_moon, _moon2, _moon2},
 };
 
 constexpr theory_fn sun_theory_table[3] = {_sun, _sun2, _sun3};
@@ -46,9 +37,7 @@ constexpr theory_fn sun_theory_table[3] = {_sun, _sun2, _sun3};
 // geocentric, of date; Pluto and the Earth-Moon barycentre heliocentric, J2000;
 // the barycentre seen from the Earth, J2000. object must lie in -1..12 and
 // precision in 0..2.
-double *position(int object, double t, double out[3]) {
-    return theory_table[object + 1][precision](t, out);
-}
+double *position(int object, double t, double out[3]) { return theory_table[object + 1][precision](t, out); }
 
 // The geocentric Sun of the current precision level (rectangular AU, ecliptic
 // and equinox of date).

@@ -25,16 +25,16 @@ double *_uranus3(double t, double out[3]) { return cart(__uranus3(t, out), out);
 double *_neptune3(double t, double out[3]) { return cart(__neptune3(t, out), out); }
 
 double *__sun3(double t, double out[3]) {
-    __earth3(t, out);
-    out[1] += _pi;
-    out[2] = -out[2];
-    return out;
+  __earth3(t, out);
+  out[1] += _pi;
+  out[2] = -out[2];
+  return out;
 }
 
 double *_sun3(double t, double out[3]) {
-    _earth3(t, out);
-    out[0] = -out[0];
-    out[1] = -out[1];
-    out[2] = -out[2];
-    return out;
+  _earth3(t, out);
+  out[0] = -out[0];
+  out[1] = -out[1];
+  out[2] = -out[2];
+  return out;
 }

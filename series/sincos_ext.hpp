@@ -12,33 +12,33 @@
 namespace skyvane::series_detail {
 
 struct SinCos {
-    long double sin;
-    long double cos;
+  long double sin;
+  long double cos;
 };
 
 inline constexpr long double x87_trig_limit = 0x1p62L;
 
 inline SinCos sincos_ext(long double x) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    if (x > -x87_trig_limit && x < x87_trig_limit) {
-        long double s;
-        long double c;
-        asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
-        return {s, c};
-    }
+  if (x > -x87_trig_limit && x < x87_trig_limit) {
+    long double s;
+    long double c;
+    asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
+    return {s, c};
+  }
 #endif
-    return {std::sin(x), std::cos(x)};
+  return {std::sin(x), std::cos(x)};
 }
 
 inline long double sin_ext(long double x) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    if (x > -x87_trig_limit && x < x87_trig_limit) {
-        long double s;
-        asm("fsin" : "=t"(s) : "0"(x));
-        return s;
-    }
+  if (x > -x87_trig_limit && x < x87_trig_limit) {
+    long double s;
+    asm("fsin" : "=t"(s) : "0"(x));
+    return s;
+  }
 #endif
-    return std::sin(x);
+  return std::sin(x);
 }
 
 }  // namespace skyvane::series_detail

@@ -8,14 +8,14 @@
 namespace {
 
 double *flip_spherical(double out[3]) {
-    out[1] += _pi;
-    out[2] = -out[2];
-    return out;
+  out[1] += _pi;
+  out[2] = -out[2];
+  return out;
 }
 
 double *negate(double out[3]) {
-    for (int i = 0; i < 3; ++i) out[i] = -out[i];
-    return out;
+  for (int i = 0; i < 3; ++i) out[i] = -out[i];
+  return out;
 }
 
 }  // namespace

@@ -56,5 +56,4 @@ char *aprint(double v, const char *units, int digits, int mode) {
     buffer[kBufferSize - 1] = '\0';
   return buffer;
 }
-
 }

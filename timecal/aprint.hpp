@@ -13,5 +13,4 @@ extern "C" {
 // a full turn (360, or 24 with units[0] 'h') shows 0 degrees. The text lies in
 // a pool of 16 rotating 64-byte buffers and stays valid for the next 15 calls.
 SKYVANE_API char *aprint(double v, const char *units, int digits, int mode);
-
 }

@@ -60,11 +60,13 @@ void caldate(double jd, date_rec *out) {
   const int64_t c = floor_div(20 * b - 2442, 7305);
   const int64_t dd = floor_div(1461 * c, 4);
   const int64_t e = 10000 * (b - dd) / 306001;
-  const long double day = (jd_half + static_cast<long double>(b - dd - static_cast<int64_t>(std::floor(static_cast<long double>(30.6001) * e)))) - z;
+  const long double day =
+      (jd_half +
+       static_cast<long double>(b - dd - static_cast<int64_t>(std::floor(static_cast<long double>(30.6001) * e)))) -
+      z;
   const int32_t month = static_cast<int32_t>(e <= 13 ? e - 1 : e - 13);
   out->day = static_cast<double>(day);
   out->month = month;
   out->year = static_cast<int32_t>(month > 2 ? c - 4716 : c - 4715);
 }
-
 }

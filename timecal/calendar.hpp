@@ -33,5 +33,4 @@ SKYVANE_API long double jd(const date_rec *d);
 // the algorithm (about +-1.07e8 days) gives year 0, month 1 and a NaN day.
 // Inverts jd to 1e-8 d over 15 million days; Meeus' chapter 7 integer form.
 SKYVANE_API void caldate(double jd, date_rec *out);
-
 }

@@ -132,5 +132,4 @@ char *dprint(double t, int flags) {
   }
   return buffer;
 }
-
 }

@@ -24,5 +24,4 @@ SKYVANE_API extern const char *dprint_unit;
 // When the seconds are not shown, the time is rounded to the last field
 // shown; the date is never carried, so the hours may read 24.
 SKYVANE_API char *dprint(double t, int flags);
-
 }

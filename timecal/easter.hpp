@@ -11,5 +11,4 @@ extern "C" {
 // rules up to it. Floored remainders keep years <= 0 on a Sunday from March 22
 // to April 25 of the proleptic calendar.
 SKYVANE_API void easter(date_rec *d);
-
 }

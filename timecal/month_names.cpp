@@ -12,5 +12,4 @@ extern "C" {
 
 const char *const mname[12] = {kJan, kFeb, "Mrz", kApr, "Mai", kJun, kJul, kAug, kSep, "Okt", kNov, "Dez"};
 const char *const m2name[12] = {kJan, kFeb, "Mar", kApr, "May", kJun, kJul, kAug, kSep, "Oct", kNov, "Dec"};
-
 }

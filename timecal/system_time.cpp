@@ -4,5 +4,4 @@ extern "C" {
 
 double tzone = 0.0;
 const char *tname = "UT";
-
 }

@@ -19,5 +19,4 @@ SKYVANE_API long double getut(void);
 // abbreviation for now (it points into the runtime library's storage).
 // Returns tname. If the local time cannot be found, tzone = 0 and tname = "UT".
 SKYVANE_API const char *gettz(void);
-
 }

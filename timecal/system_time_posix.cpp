@@ -31,5 +31,4 @@ const char *gettz(void) {
   tname = local.tm_zone != nullptr ? local.tm_zone : "UT";
   return tname;
 }
-
 }

@@ -47,5 +47,4 @@ const char *gettz(void) {
   tname = name != nullptr ? name : "UT";
   return tname;
 }
-
 }

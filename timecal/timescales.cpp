@@ -17,10 +17,9 @@ long double dt(double t) {
     return x * (x * 1.03e-08 + 3.9135e-08) + 3.2417e-08;
   if (std::isless(x, -0.12L)) {
     // Schmadel and Zech, 1800-1987: days / 36525, in centuries from 1900.0.
-    static constexpr double c[13] = {-3.832991e-10, 3.143053e-08, 9.190965e-08, -3.41191e-07,
-                                     -6.171663e-07, 1.724052e-06, 2.174976e-06, -4.023546e-06,
-                                     -4.087036e-06, 4.419329e-06, 3.995318e-06, -1.847255e-06,
-                                     -1.590445e-06};
+    static constexpr double c[13] = {-3.832991e-10, 3.143053e-08,  9.190965e-08,  -3.41191e-07,  -6.171663e-07,
+                                     1.724052e-06,  2.174976e-06,  -4.023546e-06, -4.087036e-06, 4.419329e-06,
+                                     3.995318e-06,  -1.847255e-06, -1.590445e-06};
     const long double u = x + 1.0L;
     long double s = c[12];
     for (int i = 11; i >= 0; --i) s = s * u + c[i];
@@ -29,9 +28,7 @@ long double dt(double t) {
   return x * 2.630111288564403e-08 + 2.0914137957259107e-08;  // 66 s + 83 s t
 }
 
-long double daybeg(double t) {
-  return (std::floor(static_cast<long double>(t) * 36525.0L + 0.5L) - 0.5L) * cenday;
-}
+long double daybeg(double t) { return (std::floor(static_cast<long double>(t) * 36525.0L + 0.5L) - 0.5L) * cenday; }
 
 long double yearfrac(double t) {
   const long double jd_half = static_cast<long double>(t) * 36525.0L + 2451545.5L;
@@ -40,7 +37,6 @@ long double yearfrac(double t) {
   if (std::isnan(d.day)) return std::numeric_limits<long double>::quiet_NaN();
   return 100.0L * t + 1999.5L - d.year;
 }
-
 }
 
 namespace {
@@ -68,5 +64,4 @@ long double tdt(double t) {
   const TdbTerms k = tdb_terms(t);
   return (t - k.first) - k.second;
 }
-
 }

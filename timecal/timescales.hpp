@@ -27,5 +27,4 @@ SKYVANE_API long double yearfrac(double t);
 SKYVANE_API long double tdb(double t);
 // Terrestrial time of the barycentric time t, the inverse of tdb to first order.
 SKYVANE_API long double tdt(double t);
-
 }

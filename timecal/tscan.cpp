@@ -184,5 +184,4 @@ const char *_tscan(double *t, const char *s) {
   *t = static_cast<double>(*result);
   return skip_space(r.pos());
 }
-
 }

@@ -20,5 +20,4 @@ extern "C" {
 // Julian calendar up to 1582 October 4, Gregorian after it); the dates of
 // Meeus' ch. 7 table come back to 1e-8 days.
 SKYVANE_API const char *_tscan(double *t, const char *s);
-
 }

@@ -14,18 +14,18 @@ namespace {
 
 // Dates spread over two centuries so that no call repeats the previous one.
 double next_t(double &t) {
-    t += 0.0137;
-    if (t > 1.0) t -= 2.0;
-    return t;
+  t += 0.0137;
+  if (t > 1.0) t -= 2.0;
+  return t;
 }
 
 template <double *(*Fn)(double, double *), int N>
 void theory(benchmark::State &state) {
-    double t = -1.0, out[N];
-    for (auto _ : state) {
-        Fn(next_t(t), out);
-        benchmark::DoNotOptimize(out);
-    }
+  double t = -1.0, out[N];
+  for (auto _ : state) {
+    Fn(next_t(t), out);
+    benchmark::DoNotOptimize(out);
+  }
 }
 
 BENCHMARK(theory<__moon, 3>)->Name("complete_moon/__moon")->Unit(benchmark::kMicrosecond);
@@ -38,12 +38,12 @@ BENCHMARK(theory<_pluto2, 3>)->Name("pluto/_pluto2")->Unit(benchmark::kMicroseco
 #ifdef SKYVANE_HAVE_LIBNOVA
 // libnova's ELP 2000-82B at full precision, the same series as __moon.
 void libnova_moon(benchmark::State &state) {
-    double t = -1.0;
-    ln_rect_posn p;
-    for (auto _ : state) {
-        ln_get_lunar_geo_posn(2451545.0 + 36525.0 * next_t(t), &p, 0.0);
-        benchmark::DoNotOptimize(p);
-    }
+  double t = -1.0;
+  ln_rect_posn p;
+  for (auto _ : state) {
+    ln_get_lunar_geo_posn(2451545.0 + 36525.0 * next_t(t), &p, 0.0);
+    benchmark::DoNotOptimize(p);
+  }
 }
 BENCHMARK(libnova_moon)->Name("complete_moon/libnova")->Unit(benchmark::kMicrosecond);
 #endif

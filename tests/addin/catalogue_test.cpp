@@ -24,6 +24,7 @@ struct entry {
   const char *english;
 };
 
+// clang-format off
 const entry texts[] = {
     {0, "Zahl", "value"},
     {1, "Zahl", "value"},
@@ -112,6 +113,7 @@ const entry texts[] = {
     {84, "Berechnet den Beginn der Jahreszeiten", "Computes the beginning of the seasons"},
     {85, "Mögliche Werte: Frühling, Sommer, Herbst, Winter", "Possible values: spring, summer, autumn, winter"},
 };
+// clang-format on
 
 // The function table: export name, display and description entries, type
 // list (result first), and the name / description entries of each argument.
@@ -133,7 +135,10 @@ const function_row table[] = {
     {"EP_hms", 22, 23, {T, N, N, T}, {{0, 1}, {4, 5}, {6, 7}}},
     {"EP_datime", 24, 25, {T, N, T}, {{0, 1}, {10, 11}}},
     {"EP_timezone", 30, 31, {T, T}, {{2, 32}}},
-    {"EP_position", 33, 34, {N, N, T, T, T, T, T, T, N, N},
+    {"EP_position",
+     33,
+     34,
+     {N, N, T, T, T, T, T, T, N, N},
      {{8, 9}, {14, 15}, {2, 35}, {36, 37}, {38, 39}, {40, 41}, {42, 43}, {26, 27}, {28, 29}}},
     {"EP_visible", 44, 45, {N, N, T, T, T, N, N}, {{8, 9}, {14, 15}, {2, 46}, {30, 32}, {26, 27}, {28, 29}}},
     {"EP_physical", 47, 48, {N, N, T, T}, {{8, 9}, {14, 15}, {2, 49}}},
@@ -216,9 +221,9 @@ TEST(Catalogue, FollowsEveryLanguageTheHostSets) {
     bool german;
   };
   const step steps[] = {
-      {0x0409, false}, {0x0200, false}, {0x0C07, true},  {0x03FF, true},  {0x0809, false},
-      {0x0007, true},  {0x0416, false}, {0x1407, true},  {0x040C, false}, {0xFFFF, false},
-      {0x0407, true},  {0x0404, false}, {0x8007, true},  {0x0414, false}, {0x0807, true},
+      {0x0409, false}, {0x0200, false}, {0x0C07, true}, {0x03FF, true},  {0x0809, false},
+      {0x0007, true},  {0x0416, false}, {0x1407, true}, {0x040C, false}, {0xFFFF, false},
+      {0x0407, true},  {0x0404, false}, {0x8007, true}, {0x0414, false}, {0x0807, true},
   };
   in_fresh_process([&] {
     test_host host;

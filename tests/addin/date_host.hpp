@@ -27,9 +27,11 @@ inline void with_started_host(const std::function<void(test_host &)> &scenario) 
 inline bool is_failure(double x) { return std::isnan(x) && std::signbit(x); }
 
 // Texts a user may type into any text argument.
+// clang-format off
 inline const std::string hostile_texts[] = {
     "", " ", "   \t ", std::string(255, 'x'), std::string(255, 'D'), "%n%s%s", "%s%s%s%s%s%s%s%s",
     "\xFF\xFE\xE4\xB0", "-", "nan", "1e400",
 };
+// clang-format on
 
 }  // namespace skyvane::test

@@ -63,10 +63,12 @@ TEST(Date2, RangeOfTheDateFormatter) {
 }
 
 TEST(Date2, TextsThatAreNoDate) {
+  // clang-format off
   const std::string cases[] = {
       "2000 Jan 1 12:00 foo", "2000 January 1", "36526.5 ", "2000 13 1", "2000 0 1", "2000-01-01", "214749 1 1",
       "-214749 6 1", "2000 1 1,5", "JDnan", "2000 1 1 inf", "X1", "%n%s%s", std::string(255, 'x'), "\xFF\xE4",
   };
+  // clang-format on
   with_started_host([&](test_host &host) {
     for (const std::string &text : cases) EXPECT_TRUE(is_failure(date2(host, text))) << text;
     for (const std::string &text : hostile_texts) {

@@ -25,16 +25,16 @@ TEST(DateTimeText, FormatLetters) {
       {kJ2000, "YMD", "2000  1  1"},
       {kJ2000, "DYM$", " 12000 Jan"},
       {kJ2000, "M$DY", " Jan  1 2000"},
-      {kJ2000 + 74, "M$", " Mrz"},                  // German month names in every language
+      {kJ2000 + 74, "M$", " Mrz"},  // German month names in every language
       {kJ2000 + 288, "m$", " Okt"},
-      {kJ2000, "D2", " 1"},                          // D takes the first step, the digit ends the format
+      {kJ2000, "D2", " 1"},  // D takes the first step, the digit ends the format
       {kJ2000, "MD2", "  1  1.50"},
-      {kJ2000, "MT7HMS", "  1  1.5000000"},          // D# ends the format
+      {kJ2000, "MT7HMS", "  1  1.5000000"},  // D# ends the format
       {kJ2000, "HMS2", " 12:00:00,00"},
-      {kJ2000, "HMS8", " 12:00:00 "},                // 8 is no decimal count
+      {kJ2000, "HMS8", " 12:00:00 "},  // 8 is no decimal count
       {kJ2000, "S7", "00,0000000"},
-      {kJ2000, "DQ", " 1"},                          // a letter of no step ends the format
-      {kJ2000, "HD", " 12:"},                        // out of order
+      {kJ2000, "DQ", " 1"},    // a letter of no step ends the format
+      {kJ2000, "HD", " 12:"},  // out of order
       {kJ2000, "X", ""},
       {kJ2000, "", ""},
       // Meeus, Astronomical Algorithms (2nd ed.), example 7.a: JD 2436116.31 is 1957 October 4.81.

@@ -22,6 +22,7 @@ struct AngleCase {
 };
 
 TEST(AngleText, DegreesMinutesSeconds) {
+  // clang-format off
   const AngleCase cases[] = {
       {12.5, 0, "", "12\xB0" "30'00\""},
       {12.5, 0, "ab", "12\xB0" "30'00\""},  // fewer than three marks: the built-in ones
@@ -34,6 +35,7 @@ TEST(AngleText, DegreesMinutesSeconds) {
       {12.5, 0, "%n%s%s", "12%30n00%"},  // unit marks are bytes, never a format
       {12.5, 0, std::string(255, 'x'), "12x30x00x"},
   };
+  // clang-format on
   with_started_host([&](test_host &host) {
     for (const AngleCase &c : cases)
       EXPECT_EQ(host.text("EP_dms", {c.value, c.digits, c.units}), c.text) << c.value << " " << c.units;
@@ -52,8 +54,7 @@ TEST(AngleText, HoursMinutesSeconds) {
       {720.25, 0, "", "0h01m00s"},
   };
   with_started_host([&](test_host &host) {
-    for (const AngleCase &c : cases)
-      EXPECT_EQ(host.text("EP_hms", {c.value, c.digits, c.units}), c.text) << c.value;
+    for (const AngleCase &c : cases) EXPECT_EQ(host.text("EP_hms", {c.value, c.digits, c.units}), c.text) << c.value;
   });
 }
 
@@ -62,12 +63,10 @@ TEST(AngleText, DigitsAreTruncatedAndClamped) {
     double digits;
     const char *text;
   } cases[] = {
-      {2.9, "12d30m29s88"},          {0.5, "12d30m30s"},
-      {-0.5, "12d30m30s"},           {-1, "12d30m30s"},
-      {kNaN, "12d30m30s"},           {-kInf, "12d30m30s"},
-      {9, "12d30m29s880000000"},     {10, "12d30m29s880000000"},
-      {40, "12d30m29s880000000"},    {67, "12d30m29s880000000"},
-      {1e10, "12d30m29s880000000"},  {kInf, "12d30m29s880000000"},
+      {2.9, "12d30m29s88"},       {0.5, "12d30m30s"},           {-0.5, "12d30m30s"},
+      {-1, "12d30m30s"},          {kNaN, "12d30m30s"},          {-kInf, "12d30m30s"},
+      {9, "12d30m29s880000000"},  {10, "12d30m29s880000000"},   {40, "12d30m29s880000000"},
+      {67, "12d30m29s880000000"}, {1e10, "12d30m29s880000000"}, {kInf, "12d30m29s880000000"},
   };
   with_started_host([&](test_host &host) {
     for (const auto &c : cases) EXPECT_EQ(host.text("EP_dms", {12.5083, c.digits, "dms"}), c.text) << c.digits;

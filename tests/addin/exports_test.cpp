@@ -32,11 +32,15 @@ TEST(Exports, HostNamesLibraryGlobalsAndNoInternals) {
   const std::map<std::string, char> symbols = exported_symbols();
   ASSERT_FALSE(symbols.empty()) << "nm gave nothing";
 
-  const char *host_functions[] = {
-      "GetFunctionCount", "GetFunctionData", "GetParameterDescription", "SetLanguage",
-      "EP_date2", "EP_easter", "EP_dms", "EP_hms", "EP_datime", "EP_timezone", "EP_position", "EP_visible",
-      "EP_physical", "EP_rotation", "EP_besseldn", "EP_lunation", "EP_moonphase", "EP_apside", "EP_moonapside",
-      "EP_node", "EP_moonnode", "EP_tropic", "EP_moonmaxdecl", "EP_eclipse", "EP_ecltype", "EP_season"};
+  const char *host_functions[] = {"GetFunctionCount", "GetFunctionData", "GetParameterDescription",
+                                  "SetLanguage",      "EP_date2",        "EP_easter",
+                                  "EP_dms",           "EP_hms",          "EP_datime",
+                                  "EP_timezone",      "EP_position",     "EP_visible",
+                                  "EP_physical",      "EP_rotation",     "EP_besseldn",
+                                  "EP_lunation",      "EP_moonphase",    "EP_apside",
+                                  "EP_moonapside",    "EP_node",         "EP_moonnode",
+                                  "EP_tropic",        "EP_moonmaxdecl",  "EP_eclipse",
+                                  "EP_ecltype",       "EP_season"};
   for (const char *name : host_functions) {
     const auto it = symbols.find(name);
     ASSERT_NE(it, symbols.end()) << name << " is not exported";
@@ -45,15 +49,15 @@ TEST(Exports, HostNamesLibraryGlobalsAndNoInternals) {
 
   // Globals of the library and the add-in that the add-in's machinery reads
   // or writes; the Linux build exports every one.
-  const char *globals[] = {"language", "tzone", "tname", "deltat", "onerr", "_popup",
-                           "gettz", "fk5", "fun", "newobs", "_qnan", "_infp", "_radian", "censec"};
+  const char *globals[] = {"language", "tzone", "tname",  "deltat", "onerr", "_popup",  "gettz",
+                           "fk5",      "fun",   "newobs", "_qnan",  "_infp", "_radian", "censec"};
   for (const char *name : globals) EXPECT_TRUE(symbols.count(name)) << name << " is not exported";
 
   // The add-in's internal helpers stay internal, under any spelling.
-  const char *internals[] = {"catalogue_text", "host_copy", "parse_object", "parse_timezone", "set_observer",
-                             "clip_event_time", "run_startup", "keep_startup_zone", "install_error_hook",
-                             "shared_spec", "init_tname", "init_tzone", "system_tzone", "call_cache",
-                             "match_word", "match_letter", "key_word", "key_letter"};
+  const char *internals[] = {
+      "catalogue_text", "host_copy",         "parse_object",       "parse_timezone", "set_observer", "clip_event_time",
+      "run_startup",    "keep_startup_zone", "install_error_hook", "shared_spec",    "init_tname",   "init_tzone",
+      "system_tzone",   "call_cache",        "match_word",         "match_letter",   "key_word",     "key_letter"};
   for (const auto &[name, type] : symbols)
     for (const char *internal : internals)
       EXPECT_EQ(name.find(internal), std::string::npos) << name << " exports an internal helper";
@@ -61,9 +65,9 @@ TEST(Exports, HostNamesLibraryGlobalsAndNoInternals) {
   // C++ names other than the standard library's are internal helpers too.
   for (const auto &[name, type] : symbols) {
     if (name.rfind("_Z", 0) != 0) continue;
-    const bool standard = name.rfind("_ZNSt", 0) == 0 || name.rfind("_ZNKSt", 0) == 0 ||
-                          name.rfind("_ZSt", 0) == 0 || name.rfind("_ZTVNSt", 0) == 0 ||
-                          name.rfind("_ZTINSt", 0) == 0 || name.rfind("_ZTSNSt", 0) == 0;
+    const bool standard = name.rfind("_ZNSt", 0) == 0 || name.rfind("_ZNKSt", 0) == 0 || name.rfind("_ZSt", 0) == 0 ||
+                          name.rfind("_ZTVNSt", 0) == 0 || name.rfind("_ZTINSt", 0) == 0 ||
+                          name.rfind("_ZTSNSt", 0) == 0;
     EXPECT_TRUE(standard) << name << " is an exported C++ name";
   }
 }

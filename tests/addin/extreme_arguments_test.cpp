@@ -91,10 +91,8 @@ TEST(ExtremeArguments, DatesBeyondTheTheories) {
       SCOPED_TRACE(date);
       for (const char *body : {"Mars", "Moon", "Pluto"}) {
         const double lon = h.number("EP_position", {date, body, "L", "G", "EQ", "A", "D", 0.0, 0.0});
-        if (std::isfinite(date))
-          EXPECT_TRUE(std::isfinite(lon) || bits(lon) == qnan_bits) << body << " " << lon;
-        else
-          EXPECT_EQ(bits(lon), qnan_bits) << body;
+        if (std::isfinite(date)) EXPECT_TRUE(std::isfinite(lon) || bits(lon) == qnan_bits) << body << " " << lon;
+        else EXPECT_EQ(bits(lon), qnan_bits) << body;
       }
       const double rise = h.number("EP_visible", {date, "Mars", "RI", "UT", 0.0, 50.0});
       EXPECT_TRUE(rise == inf || bits(rise) == qnan_bits || (rise >= 0 && rise <= 1)) << rise;

@@ -48,12 +48,12 @@ TEST(ObjectName, EveryKeySelectsItsBody) {
     double r_min, r_max;
   };
   const object_case cases[] = {
-      {"earth", 0.9832, 0.9834},  {"Erde", 0.9832, 0.9834},   {"Barycentre", 1e-4, 0.011},
-      {"EM-bary", 0.9831, 0.9835}, {"Sonne", 0, 0},            {"sun", 0, 0},
-      {"Merkur", 0.307, 0.467},   {"venus", 0.718, 0.729},    {"MARS", 1.381, 1.666},
-      {"Jupiter", 4.95, 5.46},    {"Saturn", 9.0, 10.1},      {"uranus", 18.3, 20.1},
-      {"Neptun", 29.8, 30.4},     {"Pluto", 29.6, 49.4},      {"Plutino", 29.6, 49.4},
-      {"MOND", 0.980, 0.987},     {"moon", 0.980, 0.987},
+      {"earth", 0.9832, 0.9834},   {"Erde", 0.9832, 0.9834}, {"Barycentre", 1e-4, 0.011},
+      {"EM-bary", 0.9831, 0.9835}, {"Sonne", 0, 0},          {"sun", 0, 0},
+      {"Merkur", 0.307, 0.467},    {"venus", 0.718, 0.729},  {"MARS", 1.381, 1.666},
+      {"Jupiter", 4.95, 5.46},     {"Saturn", 9.0, 10.1},    {"uranus", 18.3, 20.1},
+      {"Neptun", 29.8, 30.4},      {"Pluto", 29.6, 49.4},    {"Plutino", 29.6, 49.4},
+      {"MOND", 0.980, 0.987},      {"moon", 0.980, 0.987},
   };
   in_fresh_process([&] {
     test_host host;

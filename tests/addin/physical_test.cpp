@@ -103,8 +103,8 @@ TEST(EpPhysical, FlattensSaturnsDiskButNotJupiters) {
     EXPECT_EQ(physical(host, saturn_1992_12_16, "Jupiter", "PR"), physical(host, saturn_1992_12_16, "Jupiter", "RA"));
     // Rings open by B = 16.442 deg (Meeus, example 45.a): polar radius
     // (1 - f) sqrt(1 + ((1 - f)^-2 - 1) sin^2 B) of the equatorial one.
-    const double ratio = physical(host, saturn_1992_12_16, "Saturn", "PR") /
-                         physical(host, saturn_1992_12_16, "Saturn", "RA");
+    const double ratio =
+        physical(host, saturn_1992_12_16, "Saturn", "PR") / physical(host, saturn_1992_12_16, "Saturn", "RA");
     const double q = (1 - 0.1076209) * (1 - 0.1076209), s = std::sin(16.442 * degree);
     EXPECT_NEAR(ratio, std::sqrt(q + (1 - q) * s * s), 1e-4);
   });
@@ -116,14 +116,13 @@ TEST(EpPhysical, ReadsEveryKeyword) {
     const char *same_as;  // nullptr: no quantity
   };
   const key_case cases[] = {
-      {"DE", "DE"},        {"defect", "DE"},     {"BE", "DE"},        {"Q", "DE"},      {"q ", "DE"},
-      {"EL", "EL"},        {"Elongation", "EL"}, {"MA", "MA"},        {"magnitude", "MA"},
-      {"Helligkeit", "MA"}, {"HE", "MA"},        {"LI", "LT"},        {"Lichtzeit", "LT"},
-      {"lighttime", "LT"}, {"LZ", "LT"},         {"K", "PH"},         {"PH", "PH"},     {"phase", "PH"},
-      {"I", "I"},          {"i ", "I"},          {"PA", "PA"},        {"parallax", "PA"},
-      {"PO", "PO"},        {"PR", "PR"},         {"RA", "RA"},        {"radius", "RA"},
-      {"M", nullptr},      {"m ", nullptr},      {"Qx", nullptr},     {"Ix", nullptr},  {"", nullptr},
-      {"XY", nullptr},     {"Kappa", nullptr},
+      {"DE", "DE"},     {"defect", "DE"},     {"BE", "DE"},        {"Q", "DE"},         {"q ", "DE"},
+      {"EL", "EL"},     {"Elongation", "EL"}, {"MA", "MA"},        {"magnitude", "MA"}, {"Helligkeit", "MA"},
+      {"HE", "MA"},     {"LI", "LT"},         {"Lichtzeit", "LT"}, {"lighttime", "LT"}, {"LZ", "LT"},
+      {"K", "PH"},      {"PH", "PH"},         {"phase", "PH"},     {"I", "I"},          {"i ", "I"},
+      {"PA", "PA"},     {"parallax", "PA"},   {"PO", "PO"},        {"PR", "PR"},        {"RA", "RA"},
+      {"radius", "RA"}, {"M", nullptr},       {"m ", nullptr},     {"Qx", nullptr},     {"Ix", nullptr},
+      {"", nullptr},    {"XY", nullptr},      {"Kappa", nullptr},
   };
   in_fresh_process([&] {
     test_host host;

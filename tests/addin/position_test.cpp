@@ -28,8 +28,8 @@ struct request {
 };
 
 double ep(test_host &host, double serial, const request &r, const char *subfunction) {
-  return host.number("EP_position", {serial, r.object, subfunction, r.centre, r.plane, r.type, r.equinox,
-                                     r.lon_deg, r.lat_deg});
+  return host.number("EP_position",
+                     {serial, r.object, subfunction, r.centre, r.plane, r.type, r.equinox, r.lon_deg, r.lat_deg});
 }
 
 // Longitude and latitude (radians) and distance from the requested centre.
@@ -270,7 +270,8 @@ TEST(Position, EveryObjectCentrePlaneKindAndEquinox) {
             for (const char *equinox : {"D", "J2000", "B1950", "JD2440000.5"}) {
               const request r{object, centre, plane, type, equinox, -13.4, 52.5};
               const double x = ep(host, serial, r, "X"), y = ep(host, serial, r, "Y"), z = ep(host, serial, r, "Z");
-              const double len = ep(host, serial, r, "R"), lon = ep(host, serial, r, "L"), lat = ep(host, serial, r, "B");
+              const double len = ep(host, serial, r, "R"), lon = ep(host, serial, r, "L"),
+                           lat = ep(host, serial, r, "B");
               const double dist = ep(host, serial, r, "G");
               const std::string what = std::string(object) + " " + centre + " " + plane + " " + type + " " + equinox;
               ASSERT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(dist)) << what;
@@ -298,7 +299,8 @@ TEST(Position, KeywordsInBothLanguages) {
     for (const char *plane : {"Equator", "\xE4quatorial", "\xC4QUATOR", "Aequator", "aequatorial"})
       EXPECT_EQ(ep(host, serial, {"Saturn", "G", plane, "A", "D"}, "L"), equ) << plane;
     const double ecl = ep(host, serial, {"Saturn", "G", "EK", "A", "D"}, "L");
-    for (const char *plane : {"Ekliptik", "ecliptic"}) EXPECT_EQ(ep(host, serial, {"Saturn", "G", plane, "A", "D"}, "L"), ecl);
+    for (const char *plane : {"Ekliptik", "ecliptic"})
+      EXPECT_EQ(ep(host, serial, {"Saturn", "G", plane, "A", "D"}, "L"), ecl);
     EXPECT_NE(ecl, equ);
     const double app = ep(host, serial, {"Saturn", "g", "EK", "scheinbar", "date"}, "L");
     EXPECT_EQ(ep(host, serial, {"Saturn", "geo", "EK", "apparent", "Datum"}, "L"), app);
@@ -309,7 +311,8 @@ TEST(Position, KeywordsInBothLanguages) {
     // heliocentric differ from both.
     const request topo{"Saturn", "T", "EK", "M", "D", 0, 45}, geo{"Saturn", "G", "EK", "M", "D", 0, 45};
     EXPECT_NE(ep(host, serial, topo, "X"), ep(host, serial, geo, "X"));
-    EXPECT_NE(ep(host, serial, {"Saturn", "B", "EK", "M", "D"}, "X"), ep(host, serial, {"Saturn", "H", "EK", "M", "D"}, "X"));
+    EXPECT_NE(ep(host, serial, {"Saturn", "B", "EK", "M", "D"}, "X"),
+              ep(host, serial, {"Saturn", "H", "EK", "M", "D"}, "X"));
   });
 }
 

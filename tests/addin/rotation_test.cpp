@@ -20,8 +20,8 @@ constexpr double moon_1992_04_12 = serial_of_jd(2448724.5);
 constexpr double mars_1992_11_09 = serial_of_jd(2448935.5);
 constexpr double saturn_1992_12_16 = serial_of_jd(2448972.5);
 
-double rotation(test_host &host, double date, const char *object, const char *centre, const char *key,
-                double lon = 0, double lat = 0) {
+double rotation(test_host &host, double date, const char *object, const char *centre, const char *key, double lon = 0,
+                double lat = 0) {
   return host.number("EP_rotation", {date, object, centre, key, lon, lat});
 }
 
@@ -181,13 +181,13 @@ TEST(EpRotation, ReadsItsKeywords) {
     const char *same_centre, *same_key;  // nullptr: no quantity
   };
   const key_case cases[] = {
-      {"G", "L1", "G", "L1"},   {"geo", "l1", "G", "L1"},    {"G", "L", "G", "L"},     {"G", "l ", "G", "L"},
-      {"G", "beta", "G", "BE"}, {"G", "B", "G", "B"},        {"g", "b ", "G", "B"},    {"G", "Pole", "G", "PO"},
-      {"G", "Colong", "H", "CO"}, {"T", "CO", "H", "CO"},    {"G", "Limit", "H", "TE"}, {"T", "Terminator", "H", "LI"},
-      {"Helio", "L", "H", "L"}, {"topo", "L", "T", "L"},
-      {"G", "Lx", nullptr, nullptr}, {"G", "lon", nullptr, nullptr}, {"G", "Bx", nullptr, nullptr},
-      {"G", "", nullptr, nullptr},   {"X", "L", nullptr, nullptr},   {"", "L", nullptr, nullptr},
-      {"Z", "CO", nullptr, nullptr},
+      {"G", "L1", "G", "L1"},         {"geo", "l1", "G", "L1"},      {"G", "L", "G", "L"},
+      {"G", "l ", "G", "L"},          {"G", "beta", "G", "BE"},      {"G", "B", "G", "B"},
+      {"g", "b ", "G", "B"},          {"G", "Pole", "G", "PO"},      {"G", "Colong", "H", "CO"},
+      {"T", "CO", "H", "CO"},         {"G", "Limit", "H", "TE"},     {"T", "Terminator", "H", "LI"},
+      {"Helio", "L", "H", "L"},       {"topo", "L", "T", "L"},       {"G", "Lx", nullptr, nullptr},
+      {"G", "lon", nullptr, nullptr}, {"G", "Bx", nullptr, nullptr}, {"G", "", nullptr, nullptr},
+      {"X", "L", nullptr, nullptr},   {"", "L", nullptr, nullptr},   {"Z", "CO", nullptr, nullptr},
   };
   in_fresh_process([&] {
     test_host host;
@@ -198,7 +198,8 @@ TEST(EpRotation, ReadsItsKeywords) {
         EXPECT_TRUE(std::isnan(value)) << c.centre << ' ' << c.key;
       } else {
         EXPECT_FALSE(std::isnan(value)) << c.centre << ' ' << c.key;
-        EXPECT_EQ(value, rotation(host, mars_1992_11_09, "Mars", c.same_centre, c.same_key)) << c.centre << ' ' << c.key;
+        EXPECT_EQ(value, rotation(host, mars_1992_11_09, "Mars", c.same_centre, c.same_key))
+            << c.centre << ' ' << c.key;
       }
     }
   });

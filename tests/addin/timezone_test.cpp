@@ -105,12 +105,9 @@ TEST(ZoneText, KeywordsAndNumbersAfterStartup) {
       const zone z = set_zone(host, c.text);
       EXPECT_EQ(z.name, c.name);
       EXPECT_EQ(z.deltat, c.deltat);
-      if (!std::isnan(c.hours))
-        EXPECT_EQ(z.tzone, c.hours * centuries_per_hour);
-      else if (c.text[0] == 's')
-        EXPECT_DOUBLE_EQ(z.tzone, 5 * 3600 * centuries_per_second);
-      else
-        EXPECT_DOUBLE_EQ(z.tzone, 4 * 3600 * centuries_per_second);
+      if (!std::isnan(c.hours)) EXPECT_EQ(z.tzone, c.hours * centuries_per_hour);
+      else if (c.text[0] == 's') EXPECT_DOUBLE_EQ(z.tzone, 5 * 3600 * centuries_per_second);
+      else EXPECT_DOUBLE_EQ(z.tzone, 4 * 3600 * centuries_per_second);
     }
   });
 }
@@ -163,9 +160,11 @@ TEST(ZoneText, HoursUseTheDecimalSeparatorOfTheStartupLocale) {
   if (!zone_function_built()) GTEST_SKIP() << "EP_timezone is not built yet";
   // A German locale built for this test only (localedef from the system's
   // locale sources, in a temporary directory named by LOCPATH).
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("skyvane-locale-" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("skyvane-locale-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
-  const std::string command = "localedef -i de_DE -f ISO-8859-1 '" + (dir / "de_DE.ISO-8859-1").string() + "' >/dev/null 2>&1";
+  const std::string command =
+      "localedef -i de_DE -f ISO-8859-1 '" + (dir / "de_DE.ISO-8859-1").string() + "' >/dev/null 2>&1";
   const bool have_locale = std::system(command.c_str()) == 0;
   if (have_locale) {
     in_fresh_process([&] {

@@ -41,8 +41,10 @@ TEST(Magnitude, FollowsEachBodysLaw) {
   const magnitude_case cases[] = {
       {"Mars at i = 0, r Delta = 1", body(6, 0, 2, 0.5), -1.52, 1e-15},
       {"Jupiter, i = 0.1 rad, r Delta = 10", body(7, 0.1, 5, 2), -4.37135, 1e-14},
-      {"Mercury", body(4, i * degree, 1.3, 0.8), -0.42 + 0.0380 * i - 0.000273 * i * i + 0.000002 * i * i * i + d, 2e-4},
-      {"Venus", body(5, i * degree, 1.3, 0.8), -4.40 + 0.0009 * i + 0.000239 * i * i - 0.00000065 * i * i * i + d, 2e-4},
+      {"Mercury", body(4, i * degree, 1.3, 0.8), -0.42 + 0.0380 * i - 0.000273 * i * i + 0.000002 * i * i * i + d,
+       2e-4},
+      {"Venus", body(5, i * degree, 1.3, 0.8), -4.40 + 0.0009 * i + 0.000239 * i * i - 0.00000065 * i * i * i + d,
+       2e-4},
       {"Mars", body(6, i * degree, 1.3, 0.8), -1.52 + 0.016 * i + d, 1e-4},
       {"Saturn", body(8, 6 * degree, 1.3, 0.8, 0.28), -8.88 + 0.044 * 6 - 2.60 * 0.28 + 1.25 * 0.28 * 0.28 + d, 1e-4},
       {"Uranus", body(9, 1, 1.3, 0.8), -7.19 + d, 1e-14},

@@ -70,14 +70,10 @@ TEST(RotationModels, MatchThePublishedPolesRatesAndFlattenings) {
     int sense;
   };
   const model_case cases[] = {
-      {"Sun", rot_sun, 3, 286.13, 63.87, 14.1843972, +1},
-      {"Mercury", rot_mercury, 4, 281.02, 61.45, 6.13851, -1},
-      {"Venus", rot_venus, 5, 272.78, 67.21, -1.48141, +1},
-      {"Mars", rot_mars, 6, 317.681, 52.886, 350.89199, -1},
-      {"Jupiter", rot_jupiter, 7, 268.05, 64.49, 877.90, -1},
-      {"Saturn", rot_saturn, 8, 40.58, 83.54, 844.30, -1},
-      {"Uranus", rot_uranus, 9, 257.43, -15.10, -554.913, +1},
-      {"Neptune", rot_neptune, 10, 295.33, 40.65, 468.75, -1},
+      {"Sun", rot_sun, 3, 286.13, 63.87, 14.1843972, +1},      {"Mercury", rot_mercury, 4, 281.02, 61.45, 6.13851, -1},
+      {"Venus", rot_venus, 5, 272.78, 67.21, -1.48141, +1},    {"Mars", rot_mars, 6, 317.681, 52.886, 350.89199, -1},
+      {"Jupiter", rot_jupiter, 7, 268.05, 64.49, 877.90, -1},  {"Saturn", rot_saturn, 8, 40.58, 83.54, 844.30, -1},
+      {"Uranus", rot_uranus, 9, 257.43, -15.10, -554.913, +1}, {"Neptune", rot_neptune, 10, 295.33, 40.65, 468.75, -1},
       {"Pluto", rot_pluto, 11, 311.63, 4.18, -56.364, +1},
   };
   for (const model_case &c : cases) {
@@ -100,7 +96,7 @@ TEST(RotationModels, MatchThePublishedPolesRatesAndFlattenings) {
 TEST(RotationModels, HoldTheSunsAndJupitersElementsAtJ2000) {
   rotation_model sun{};
   rot_sun(0, &sun);
-  EXPECT_DOUBLE_EQ(sun.pole_lon, 6.0346574);  // 345.7604 deg: the node 75.7604 deg less 90 deg
+  EXPECT_DOUBLE_EQ(sun.pole_lon, 6.0346574);        // 345.7604 deg: the node 75.7604 deg less 90 deg
   EXPECT_NEAR(sun.pole_lat / degree, 82.75, 1e-5);  // 90 deg - 7.25 deg
   EXPECT_DOUBLE_EQ(sun.w, 0.401054);
   EXPECT_EQ(sun.w2, 0);

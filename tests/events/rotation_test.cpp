@@ -219,7 +219,8 @@ TEST_F(Rotation, CountsTheCentralMeridianWithTheRotationSense) {
   // meridian grows; the Sun's Carrington longitude of the centre falls by
   // 13.2 deg per day (360/25.38 less the Earth's motion).
   const double t0 = centuries(2451545.0), t1 = t0 + 1 / days_per_century;
-  const double mars = std::remainder(deg360(planet(6, t1).geocentric.cm1) - deg360(planet(6, t0).geocentric.cm1), 360.0);
+  const double mars =
+      std::remainder(deg360(planet(6, t1).geocentric.cm1) - deg360(planet(6, t0).geocentric.cm1), 360.0);
   // 350.892 deg is -9.108 deg modulo 360; the changing Earth-Mars direction
   // moves the sub-Earth point by up to about a degree a day.
   EXPECT_NEAR(mars, 350.892 - 360, 1.0);

@@ -29,7 +29,7 @@ TEST_F(Angles, ReductionToOneTurn) {
   const Case cases[] = {
       {dgr2, -90, 270},
       {dgr2, 720, 0},
-      {dgr2, -360, 360},   // a negative argument with remainder 0 gives the modulus
+      {dgr2, -360, 360},  // a negative argument with remainder 0 gives the modulus
       {dgr2, -0.0, 360},
       {dgr2, 359.5, 359.5},
       {dgr2, -1e-3, 360 - 1e-3L},
@@ -40,7 +40,8 @@ TEST_F(Angles, ReductionToOneTurn) {
       {rd2dg2, -pi / 2, 270},
       {rd2dg2, 3 * pi, 180},
   };
-  for (const Case &c : cases) EXPECT_NEAR(static_cast<double>(c.fn(c.a)), static_cast<double>(c.expected), 1e-12) << c.a;
+  for (const Case &c : cases)
+    EXPECT_NEAR(static_cast<double>(c.fn(c.a)), static_cast<double>(c.expected), 1e-12) << c.a;
   EXPECT_EQ(funno, 0);
 }
 
@@ -81,7 +82,8 @@ TEST_F(Angles, SexagesimalToDecimal) {
       {10.5959, 10 + 59 / 60.0L + 59 / 3600.0L},
       {23.59595, 23 + 59 / 60.0L + 59.5L / 3600},
   };
-  for (const Case &c : cases) EXPECT_NEAR(static_cast<double>(deg2(c.x)), static_cast<double>(c.expected), 1e-14) << c.x;
+  for (const Case &c : cases)
+    EXPECT_NEAR(static_cast<double>(deg2(c.x)), static_cast<double>(c.expected), 1e-14) << c.x;
   EXPECT_EQ(funno, 0);
 }
 
@@ -115,14 +117,14 @@ TEST_F(Angles, SplitIntoSexagesimalParts) {
       {-1.5, 0, {-1, -30, 0, 0}},
       {0.9999999, 0, {1, 0, 0, 0}},
       {10.5, 2, {10, 30, 0, 0}},
-      {1.5, -3, {1, 30, 0, 0}},                      // negative ndec counts as 0
+      {1.5, -3, {1, 30, 0, 0}},                         // negative ndec counts as 0
       {(59 * 60 + 59.9996) / 3600.0, 3, {1, 0, 0, 0}},  // the rounding carry reaches the degrees
       {(12 * 3600 + 34 * 60 + 56.789) / 3600.0, 3, {12, 34, 56, 789}},
       {-(12 * 3600 + 34 * 60 + 56.789) / 3600.0, 3, {-12, -34, -56, -789}},
       {(1 * 3600 + 2 * 60 + 3.123456789) / 3600.0, 9, {1, 2, 3, 123456789}},
       {(1 * 3600 + 2 * 60 + 3.123456789) / 3600.0, 15, {1, 2, 3, 123456789}},  // capped at 9
-      {1.0 / 32, 0, {0, 1, 52, 0}},  // 112.5 s: ties go to even
-      {3.0 / 32, 0, {0, 5, 38, 0}},  // 337.5 s
+      {1.0 / 32, 0, {0, 1, 52, 0}},                                            // 112.5 s: ties go to even
+      {3.0 / 32, 0, {0, 5, 38, 0}},                                            // 337.5 s
   };
   for (const Case &c : cases) {
     int out[4] = {7, 7, 7, 7};
@@ -156,10 +158,10 @@ TEST(FloatToInt, OutOfRangeGivesIntMinWithInvalid) {
     bool invalid;
   };
   const Case cases[] = {
-      {2147483647.9L, INT32_MAX, false},  {-2147483648.9L, INT32_MIN, false},
-      {2147483648.0L, INT32_MIN, true},   {-2147483649.0L, INT32_MIN, true},
-      {1e300L, INT32_MIN, true},          {-HUGE_VALL, INT32_MIN, true},
-      {std::nanl(""), INT32_MIN, true},   {-7.9L, -7, false},
+      {2147483647.9L, INT32_MAX, false}, {-2147483648.9L, INT32_MIN, false},
+      {2147483648.0L, INT32_MIN, true},  {-2147483649.0L, INT32_MIN, true},
+      {1e300L, INT32_MIN, true},         {-HUGE_VALL, INT32_MIN, true},
+      {std::nanl(""), INT32_MIN, true},  {-7.9L, -7, false},
   };
   for (const Case &c : cases) {
     int32_t r = 0;

@@ -79,8 +79,8 @@ TEST(Nutation, MatrixAgreesWithErfaNumat) {
   for (double t : {-1.7, -0.127296372348, 0.0, 0.9, 2.0}) {
     const Nut n = nutation_at(t);
     const double eps0 = static_cast<double>(obliquity(t)), eps = eps0 + n.deps;
-    const double blk[10] = {eps0, std::cos(eps0), std::sin(eps0), eps,  std::cos(eps),
-                            std::sin(eps), n.deps, n.dpsi, std::cos(n.dpsi), std::sin(n.dpsi)};
+    const double blk[10] = {eps0,   std::cos(eps0),   std::sin(eps0),  eps, std::cos(eps), std::sin(eps), n.deps,
+                            n.dpsi, std::cos(n.dpsi), std::sin(n.dpsi)};
     double m[9], r[3][3];
     nutmat(blk, m);
     eraNumat(eps0, n.dpsi, n.deps, r);

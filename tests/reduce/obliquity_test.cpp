@@ -17,7 +17,8 @@ TEST(Obliquity, MatchesPublishedValues) {
   // 84381.448" at J2000.0 (IAU 1976), exactly the constant of the series.
   EXPECT_EQ(static_cast<double>(obliquity(0)), 0.40909280422232897);
   // Meeus, Astronomical Algorithms, ex. 22.a (1987 Apr 10): eps0 = 23 26' 27.407".
-  EXPECT_NEAR(static_cast<double>(obliquity((2446895.5 - 2451545.0) / 36525)) / arcsec, 23 * 3600 + 26 * 60 + 27.407, 0.001);
+  EXPECT_NEAR(static_cast<double>(obliquity((2446895.5 - 2451545.0) / 36525)) / arcsec, 23 * 3600 + 26 * 60 + 27.407,
+              0.001);
 }
 
 #ifdef SKYVANE_HAVE_ERFA

@@ -98,7 +98,7 @@ TEST(Precession, EclipticMatrixEqualsEquatorialOneBetweenEcliptics) {
     eraIr(rx0);
     eraRx(-e0, rx0);  // equator of J2000 from the ecliptic of J2000
     eraIr(rx1);
-    eraRx(e1, rx1);   // ecliptic of t from the equator of t
+    eraRx(e1, rx1);  // ecliptic of t from the equator of t
     eraRxr(r, rx0, ec);
     eraRxr(rx1, ec, ec);
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(me[i], ec[i / 3][i % 3], 1e-9) << "t " << t << " element " << i;

@@ -19,11 +19,8 @@ TEST(Refraction, MatchesThePublishedFormulas) {
   };
   const Case cases[] = {
       {refrac, 0.0, -34.478, 0.001},  // -0.010029059 rad
-      {refrac, 0.5, -28.754, 0.001},
-      {refrac, 10.0, -5.3915, 0.0001},
-      {refrac, 45.0, -0.9948, 0.0001},
-      {refrac2, 0.0, -28.982, 0.001},
-      {refrac2, 10.0, -5.4077, 0.0001},
+      {refrac, 0.5, -28.754, 0.001},  {refrac, 10.0, -5.3915, 0.0001},  {refrac, 45.0, -0.9948, 0.0001},
+      {refrac2, 0.0, -28.982, 0.001}, {refrac2, 10.0, -5.4077, 0.0001},
   };
   for (const Case &c : cases) {
     EXPECT_NEAR(static_cast<double>(c.f(c.h_deg * deg)) / arcmin, c.expected_arcmin, c.tol_arcmin) << c.h_deg;

@@ -18,15 +18,15 @@
 namespace {
 
 struct Level {
-    explicit Level(int p) : saved(precision) { precision = p; }
-    ~Level() { precision = saved; }
-    int saved;
+  explicit Level(int p) : saved(precision) { precision = p; }
+  ~Level() { precision = saved; }
+  int saved;
 };
 
 double t_of_jd(double jd) { return (jd - 2451545.0) / 36525.0; }
 
 struct StateCheck {
-    double jd, pos[3], vel[3];
+  double jd, pos[3], vel[3];
 };
 
 // vsop87.chk (Bretagnon & Francou, CDS VI/81): VSOP87E Earth, barycentric, and
@@ -58,111 +58,109 @@ constexpr StateCheck vsop87a_emb[] = {
 };
 
 void expect_state(double *(*fn)(double, double *), const StateCheck &c, double tol) {
-    double s[6];
-    fn(t_of_jd(c.jd), s);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(s[i], c.pos[i], tol) << c.jd << " x" << i;
-        EXPECT_NEAR(s[i + 3], c.vel[i], tol) << c.jd << " v" << i;
-    }
+  double s[6];
+  fn(t_of_jd(c.jd), s);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(s[i], c.pos[i], tol) << c.jd << " x" << i;
+    EXPECT_NEAR(s[i + 3], c.vel[i], tol) << c.jd << " v" << i;
+  }
 }
 
 TEST(Barycentres, MeetTheVsop87CheckValues) {
-    for (const auto &c : vsop87e_earth) expect_state(__earth_bary, c, 1e-10);
-    for (const auto &c : vsop87a_emb) expect_state(__emb, c, 1e-10);
+  for (const auto &c : vsop87e_earth) expect_state(__earth_bary, c, 1e-10);
+  for (const auto &c : vsop87a_emb) expect_state(__emb, c, 1e-10);
 }
 
 TEST(Barycentres, RotatedToFk5AtJ2000) {
-    double s[6];
-    _earth_bary(0.0, s);
-    const double want[6] = {-0.1842765579, 0.9644535342, 0.0002020236, -0.0172022480, -0.0031661878, 0.0000000098};
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(s[i], want[i], 1e-10) << i;
+  double s[6];
+  _earth_bary(0.0, s);
+  const double want[6] = {-0.1842765579, 0.9644535342, 0.0002020236, -0.0172022480, -0.0031661878, 0.0000000098};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(s[i], want[i], 1e-10) << i;
 
-    double b[3], e[3];
-    barycenter(0.0, b);
-    earthmoon(0.0, e);
-    const double want_b[3] = {0.1842765579, -0.9644535342, -0.0002020236};
-    const double want_e[3] = {-0.1771587180, 0.9672193671, -0.0000011698};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(b[i], want_b[i], 1e-10) << i;
-        EXPECT_NEAR(e[i], want_e[i], 1e-10) << i;
-    }
+  double b[3], e[3];
+  barycenter(0.0, b);
+  earthmoon(0.0, e);
+  const double want_b[3] = {0.1842765579, -0.9644535342, -0.0002020236};
+  const double want_e[3] = {-0.1771587180, 0.9672193671, -0.0000011698};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(b[i], want_b[i], 1e-10) << i;
+    EXPECT_NEAR(e[i], want_e[i], 1e-10) << i;
+  }
 }
 
 // The barycentres are complete at every level; object 1 is the barycentre
 // seen from the Earth.
 TEST(Barycentres, DoNotDependOnThePrecisionLevel) {
-    for (double t : {-2.1, 0.0, 0.47}) {
-        double s[6], emb[6];
-        _earth_bary(t, s);
-        _emb(t, emb);
-        for (int level : {0, 1, 2}) {
-            Level l(level);
-            double b[3], e[3];
-            position(1, t, b);
-            position(2, t, e);
-            for (int i = 0; i < 3; ++i) {
-                EXPECT_EQ(b[i], -s[i]) << level;
-                EXPECT_EQ(e[i], emb[i]) << level;
-            }
-        }
+  for (double t : {-2.1, 0.0, 0.47}) {
+    double s[6], emb[6];
+    _earth_bary(t, s);
+    _emb(t, emb);
+    for (int level : {0, 1, 2}) {
+      Level l(level);
+      double b[3], e[3];
+      position(1, t, b);
+      position(2, t, e);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(b[i], -s[i]) << level;
+        EXPECT_EQ(e[i], emb[i]) << level;
+      }
     }
+  }
 }
 
 TEST(Sun, IsTheEarthSeenFromTheOtherSide) {
-    double e[3], s[3];
-    __earth(0.0, e);
-    __sun(0.0, s);
-    // Edge values of the complete Earth series at J2000.
-    EXPECT_NEAR(s[0], 0.9833276819, 1e-10);
-    EXPECT_NEAR(s[1], 1.7519238681 + M_PI, 1e-10);
-    EXPECT_NEAR(s[2], 0.0000039656, 1e-10);
-    EXPECT_EQ(s[0], e[0]);
-    EXPECT_EQ(s[2], -e[2]);
+  double e[3], s[3];
+  __earth(0.0, e);
+  __sun(0.0, s);
+  // Edge values of the complete Earth series at J2000.
+  EXPECT_NEAR(s[0], 0.9833276819, 1e-10);
+  EXPECT_NEAR(s[1], 1.7519238681 + M_PI, 1e-10);
+  EXPECT_NEAR(s[2], 0.0000039656, 1e-10);
+  EXPECT_EQ(s[0], e[0]);
+  EXPECT_EQ(s[2], -e[2]);
 
-    for (double t : {-1.0, 0.0, 0.3}) {
-        double er[3], sr[3], e2[3], s2[3], es[3], ss[3];
-        _earth(t, er);
-        _sun(t, sr);
-        _earth2(t, e2);
-        _sun2(t, s2);
-        __earth2(t, es);
-        __sun2(t, ss);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(sr[i], -er[i]);
-            EXPECT_EQ(s2[i], -e2[i]);
-        }
-        EXPECT_EQ(ss[1], es[1] + M_PI);
-        EXPECT_EQ(ss[2], -es[2]);
+  for (double t : {-1.0, 0.0, 0.3}) {
+    double er[3], sr[3], e2[3], s2[3], es[3], ss[3];
+    _earth(t, er);
+    _sun(t, sr);
+    _earth2(t, e2);
+    _sun2(t, s2);
+    __earth2(t, es);
+    __sun2(t, ss);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(sr[i], -er[i]);
+      EXPECT_EQ(s2[i], -e2[i]);
     }
+    EXPECT_EQ(ss[1], es[1] + M_PI);
+    EXPECT_EQ(ss[2], -es[2]);
+  }
 }
 
 // Every (object, level) pair reaches its theory, and the Sun of position and
 // sunpos agree at each level.
 TEST(Position, DispatchesByObjectAndLevel) {
-    using fn = double *(*)(double, double *);
-    const fn want[13][3] = {
-        {_earth, _earth2, _earth3},       {barycenter, barycenter, barycenter},
-        {earthmoon, earthmoon, earthmoon}, {_sun, _sun2, _sun3},
-        {_mercury, _mercury2, _mercury3}, {_venus, _venus2, _venus3},
-        {_mars, _mars2, _mars3},          {_jupiter, _jupiter2, _jupiter3},
-        {_saturn, _saturn2, _saturn3},    {_uranus, _uranus2, _uranus3},
-        {_neptune, _neptune2, _neptune3}, {_pluto, _pluto2, _pluto2},
-        {_moon, _moon2, _moon2},
-    };
-    const double t = 0.123;
-    for (int level = 0; level < 3; ++level) {
-        Level l(level);
-        for (int obj = 0; obj < 13; ++obj) {
-            double got[3], ref[3];
-            position(obj, t, got);
-            want[obj][level](t, ref);
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(got[i], ref[i]) << "object " << obj << " level " << level;
-        }
-        double sun[3], pos[3];
-        sunpos(t, sun);
-        position(3, t, pos);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(sun[i], pos[i]) << level;
+  using fn = double *(*)(double, double *);
+  const fn want[13][3] = {
+      {_earth, _earth2, _earth3},    {barycenter, barycenter, barycenter}, {earthmoon, earthmoon, earthmoon},
+      {_sun, _sun2, _sun3},          {_mercury, _mercury2, _mercury3},     {_venus, _venus2, _venus3},
+      {_mars, _mars2, _mars3},       {_jupiter, _jupiter2, _jupiter3},     {_saturn, _saturn2, _saturn3},
+      {_uranus, _uranus2, _uranus3}, {_neptune, _neptune2, _neptune3},     {_pluto, _pluto2, _pluto2},
+      {_moon, _moon2, _moon2},
+  };
+  const double t = 0.123;
+  for (int level = 0; level < 3; ++level) {
+    Level l(level);
+    for (int obj = 0; obj < 13; ++obj) {
+      double got[3], ref[3];
+      position(obj, t, got);
+      want[obj][level](t, ref);
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(got[i], ref[i]) << "object " << obj << " level " << level;
     }
+    double sun[3], pos[3];
+    sunpos(t, sun);
+    position(3, t, pos);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sun[i], pos[i]) << level;
+  }
 }
 
 }  // namespace

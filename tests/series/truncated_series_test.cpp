@@ -22,26 +22,27 @@ using skyvane::coord_R;
 using namespace skyvane::test;
 
 constexpr double Me = 26087.9031415742, V = 10213.285546211, E = 6283.0758499914, Ma = 3340.6124266998,
-                 J = 529.6909650946, S = 213.299095438, U = 74.7815985673, N = 38.1330356378,
-                 D = 77713.7714681205, F = 84334.6615813083, l = 83286.9142695536;
+                 J = 529.6909650946, S = 213.299095438, U = 74.7815985673, N = 38.1330356378, D = 77713.7714681205,
+                 F = 84334.6615813083, l = 83286.9142695536;
 
 struct patch {
-    int pair;
-    double rate;   // rate of the pair's argument
+  int pair;
+  double rate;  // rate of the pair's argument
 };
 
 struct truncated_counts {
-    const char *name;
-    const skyvane::truncated_theory &theory;
-    const skyvane::full_theory &full;
-    std::vector<double> row_rates;
-    std::vector<int> kmax;
-    int ncombs;
-    std::vector<patch> patches;
-    std::array<std::vector<int>, 3> terms;   // L, B, R by power, up to the last with terms
-    int all;
+  const char *name;
+  const skyvane::truncated_theory &theory;
+  const skyvane::full_theory &full;
+  std::vector<double> row_rates;
+  std::vector<int> kmax;
+  int ncombs;
+  std::vector<patch> patches;
+  std::array<std::vector<int>, 3> terms;  // L, B, R by power, up to the last with terms
+  int all;
 };
 
+// clang-format off
 const truncated_counts members[] = {
     {"mercury", skyvane::truncated_mercury, skyvane::vsop87d_mercury, {Me, V, E, J}, {9, 5, 4, 3}, 39,
      {{30, Me - 2 * S}}, {{{37, 15, 9, 7, 4}, {14, 10, 7, 5, 1}, {12, 7, 6, 4}}}, 138},
@@ -62,70 +63,71 @@ const truncated_counts members[] = {
     {"neptune", skyvane::truncated_neptune, skyvane::vsop87d_neptune, {J, S, U, N}, {6, 12, 16, 10}, 123,
      {{73, E - N}, {84, V - N}}, {{{38, 18, 4, 3}, {17, 12, 4, 1, 1}, {99, 51, 19, 20, 7}}}, 294},
 };
+// clang-format on
 
 constexpr int coord_of[3] = {coord_L, coord_B, coord_R};
 
 TEST(TruncatedSeries, TablesFollowTheSelectionRule) {
-    for (const auto &m : members) {
-        SCOPED_TRACE(m.name);
-        const auto &g = m.theory.group;
-        ASSERT_EQ(g.nfills, static_cast<int>(m.row_rates.size()));
-        std::vector<int> kmax(g.nfills, 0);
-        for (int i = 0; i < g.ncombs; ++i)
-            for (int r = 0; r < g.nfills; ++r) kmax[r] = std::max(kmax[r], std::abs(int{g.combs[i].mult[r]}));
-        EXPECT_EQ(kmax, m.kmax);
-        for (int r = 0; r < g.nfills; ++r) {
-            EXPECT_EQ(g.fills[r].row, r);
-            EXPECT_EQ(g.fills[r].rate, m.row_rates[r]);
-            EXPECT_EQ(g.fills[r].kmax, m.kmax[r]);
-        }
-        EXPECT_EQ(g.ncombs, m.ncombs);
-        ASSERT_EQ(m.theory.npatches, static_cast<int>(m.patches.size()));
-        for (int i = 0; i < m.theory.npatches; ++i) {
-            const auto &p = m.theory.patches[i];
-            EXPECT_EQ(p.pair, m.patches[i].pair);
-            EXPECT_NEAR(p.rate1 + p.rate2, m.patches[i].rate, 1e-9);
-            if (p.pair < g.ncombs) {   // a placeholder inside the table
-                for (int r = 0; r < 12; ++r) EXPECT_EQ(g.combs[p.pair].mult[r], 0);
-            }
-        }
-        EXPECT_EQ(m.theory.npairs, m.ncombs + (std::string(m.name) == "earth" ? 6 : 0));
-        int all = 0;
-        for (int v = 0; v < 3; ++v) {
-            std::vector<int> counts;
-            for (int p = 0; p < 6; ++p) counts.push_back(g.terms[coord_of[v]][p].count);
-            while (!counts.empty() && counts.back() == 0) counts.pop_back();
-            EXPECT_EQ(counts, m.terms[v]) << "variable " << v;
-            for (int c : counts) all += c;
-            // Polynomials are the complete series' ones.
-            const auto &tp = m.theory.poly[coord_of[v]], &fp = m.full.poly[coord_of[v]];
-            EXPECT_EQ(std::vector<double>(tp.coef, tp.coef + tp.count), std::vector<double>(fp.coef, fp.coef + fp.count));
-        }
-        EXPECT_EQ(all, m.all);
+  for (const auto &m : members) {
+    SCOPED_TRACE(m.name);
+    const auto &g = m.theory.group;
+    ASSERT_EQ(g.nfills, static_cast<int>(m.row_rates.size()));
+    std::vector<int> kmax(g.nfills, 0);
+    for (int i = 0; i < g.ncombs; ++i)
+      for (int r = 0; r < g.nfills; ++r) kmax[r] = std::max(kmax[r], std::abs(int{g.combs[i].mult[r]}));
+    EXPECT_EQ(kmax, m.kmax);
+    for (int r = 0; r < g.nfills; ++r) {
+      EXPECT_EQ(g.fills[r].row, r);
+      EXPECT_EQ(g.fills[r].rate, m.row_rates[r]);
+      EXPECT_EQ(g.fills[r].kmax, m.kmax[r]);
     }
+    EXPECT_EQ(g.ncombs, m.ncombs);
+    ASSERT_EQ(m.theory.npatches, static_cast<int>(m.patches.size()));
+    for (int i = 0; i < m.theory.npatches; ++i) {
+      const auto &p = m.theory.patches[i];
+      EXPECT_EQ(p.pair, m.patches[i].pair);
+      EXPECT_NEAR(p.rate1 + p.rate2, m.patches[i].rate, 1e-9);
+      if (p.pair < g.ncombs) {  // a placeholder inside the table
+        for (int r = 0; r < 12; ++r) EXPECT_EQ(g.combs[p.pair].mult[r], 0);
+      }
+    }
+    EXPECT_EQ(m.theory.npairs, m.ncombs + (std::string(m.name) == "earth" ? 6 : 0));
+    int all = 0;
+    for (int v = 0; v < 3; ++v) {
+      std::vector<int> counts;
+      for (int p = 0; p < 6; ++p) counts.push_back(g.terms[coord_of[v]][p].count);
+      while (!counts.empty() && counts.back() == 0) counts.pop_back();
+      EXPECT_EQ(counts, m.terms[v]) << "variable " << v;
+      for (int c : counts) all += c;
+      // Polynomials are the complete series' ones.
+      const auto &tp = m.theory.poly[coord_of[v]], &fp = m.full.poly[coord_of[v]];
+      EXPECT_EQ(std::vector<double>(tp.coef, tp.coef + tp.count), std::vector<double>(fp.coef, fp.coef + fp.count));
+    }
+    EXPECT_EQ(all, m.all);
+  }
 }
 
 TEST(TruncatedSeries, SelectedTermsKeepTheirCoefficientsAndOrder) {
-    // Each truncated array is a subsequence of the complete series' planetary
-    // (then lunar) terms of the same coordinate and power, coefficients unchanged.
-    for (const auto &m : members) {
-        SCOPED_TRACE(m.name);
-        for (int c = 0; c < 3; ++c)
-            for (int p = 0; p < 6; ++p) {
-                const auto &tr = m.theory.group.terms[c][p];
-                std::vector<std::pair<double, double>> full;
-                for (int g = 0; g < m.full.ngroups; ++g) {
-                    const auto &a = m.full.groups[g].terms[c][p];
-                    for (int i = 0; i < a.count; ++i) full.emplace_back(a.terms[i].cos_amp, a.terms[i].sin_amp);
-                }
-                size_t j = 0;
-                for (int i = 0; i < tr.count; ++i) {
-                    while (j < full.size() && full[j] != std::make_pair(tr.terms[i].cos_amp, tr.terms[i].sin_amp)) ++j;
-                    ASSERT_LT(j, full.size()) << "coordinate " << c << " power " << p << " term " << i;
-                    ++j;
-                }
-            }
-    }
+  // Each truncated array is a subsequence of the complete series' planetary
+  // (then lunar) terms of the same coordinate and power, coefficients unchanged.
+  for (const auto &m : members) {
+    SCOPED_TRACE(m.name);
+    for (int c = 0; c < 3; ++c)
+      for (int p = 0; p < 6; ++p) {
+        const auto &tr = m.theory.group.terms[c][p];
+        std::vector<std::pair<double, double>> full;
+        for (int g = 0; g < m.full.ngroups; ++g) {
+          const auto &a = m.full.groups[g].terms[c][p];
+          for (int i = 0; i < a.count; ++i) full.emplace_back(a.terms[i].cos_amp, a.terms[i].sin_amp);
+        }
+        size_t j = 0;
+        for (int i = 0; i < tr.count; ++i) {
+          while (j < full.size() && full[j] != std::make_pair(tr.terms[i].cos_amp, tr.terms[i].sin_amp)) ++j;
+          ASSERT_LT(j, full.size()) << "coordinate " << c << " power " << p << " term " << i;
+          ++j;
+        }
+      }
+  }
 }
 
 const edge_value edges[] = {
@@ -148,48 +150,48 @@ const edge_value edges[] = {
 };
 
 TEST(TruncatedSeries, PositionsAtJ2000AndJ1900) {
-    expect_edge_values(edges);
-    double out[3];
-    EXPECT_NEAR(__mercury2(-1, out)[1], -2604.0367843173, 1e-9);
-    EXPECT_NEAR(__earth2(-1, out)[1], -626.5794078839, 1e-9);
+  expect_edge_values(edges);
+  double out[3];
+  EXPECT_NEAR(__mercury2(-1, out)[1], -2604.0367843173, 1e-9);
+  EXPECT_NEAR(__earth2(-1, out)[1], -626.5794078839, 1e-9);
 }
 
 TEST(TruncatedSeries, ResultDoesNotDependOnEarlierFills) {
-    double clean[3], after[3];
-    for (int r = 0; r < 12; ++r) polyarg(0.1 + r, r, 63);
-    __mercury2(0.42, clean);
-    __neptune(-3.0, after);   // fills rows 0..7 for another date
-    for (int r = 0; r < 12; ++r) polyarg(2.5 * r, r, 63);
-    __mercury2(0.42, after);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(clean[i], after[i]);
+  double clean[3], after[3];
+  for (int r = 0; r < 12; ++r) polyarg(0.1 + r, r, 63);
+  __mercury2(0.42, clean);
+  __neptune(-3.0, after);  // fills rows 0..7 for another date
+  for (int r = 0; r < 12; ++r) polyarg(2.5 * r, r, 63);
+  __mercury2(0.42, after);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(clean[i], after[i]);
 }
 
 TEST(TruncatedSeries, RectangularWrapperConvertsTheSphericalResult) {
-    double s[3], x[3];
-    __saturn2(0.3, s);
-    _saturn2(0.3, x);
-    EXPECT_NEAR(x[0], s[0] * std::cos(s[2]) * std::cos(s[1]), 1e-14);
-    EXPECT_NEAR(x[1], s[0] * std::cos(s[2]) * std::sin(s[1]), 1e-14);
-    EXPECT_NEAR(x[2], s[0] * std::sin(s[2]), 1e-14);
+  double s[3], x[3];
+  __saturn2(0.3, s);
+  _saturn2(0.3, x);
+  EXPECT_NEAR(x[0], s[0] * std::cos(s[2]) * std::cos(s[1]), 1e-14);
+  EXPECT_NEAR(x[1], s[0] * std::cos(s[2]) * std::sin(s[1]), 1e-14);
+  EXPECT_NEAR(x[2], s[0] * std::sin(s[2]), 1e-14);
 }
 
 TEST(TruncatedSeries, CloseToTheCompleteSeriesFrom1800To2200) {
-    const theory_fn full[] = {__mercury, __venus, __earth, __mars, __jupiter, __saturn, __uranus, __neptune};
-    const theory_fn trunc[] = {__mercury2, __venus2, __earth2, __mars2, __jupiter2, __saturn2, __uranus2, __neptune2};
-    double worst = 0;
-    for (int p = 0; p < 8; ++p) {
-        for (int i = 0; i <= 400; ++i) {
-            const double t = -2.0 + i * 0.01;
-            double a[3], b[3];
-            full[p](t, a);
-            trunc[p](t, b);
-            for (int c = 0; c < 3; ++c) {
-                EXPECT_LE(std::fabs(a[c] - b[c]), 2e-5) << "planet " << p << " t " << t << " coordinate " << c;
-                worst = std::max(worst, std::fabs(a[c] - b[c]));
-            }
-        }
+  const theory_fn full[] = {__mercury, __venus, __earth, __mars, __jupiter, __saturn, __uranus, __neptune};
+  const theory_fn trunc[] = {__mercury2, __venus2, __earth2, __mars2, __jupiter2, __saturn2, __uranus2, __neptune2};
+  double worst = 0;
+  for (int p = 0; p < 8; ++p) {
+    for (int i = 0; i <= 400; ++i) {
+      const double t = -2.0 + i * 0.01;
+      double a[3], b[3];
+      full[p](t, a);
+      trunc[p](t, b);
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_LE(std::fabs(a[c] - b[c]), 2e-5) << "planet " << p << " t " << t << " coordinate " << c;
+        worst = std::max(worst, std::fabs(a[c] - b[c]));
+      }
     }
-    std::printf("largest difference from the complete series: %.2e\n", worst);
+  }
+  std::printf("largest difference from the complete series: %.2e\n", worst);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ namespace skyvane::test {
 
 namespace {
 
-constexpr double j2000 = 36526.5;       // serial day of 2000-01-01 12h
-constexpr double jd_2023 = 44982.0;     // JD 2460000.5, 2023-02-25 0h
-constexpr double jd_1992 = 33916.0;     // JD 2448934.5, 1992-11-10 0h
-constexpr double berlin_lon = -13.4;    // degrees, positive west
+constexpr double j2000 = 36526.5;     // serial day of 2000-01-01 12h
+constexpr double jd_2023 = 44982.0;   // JD 2460000.5, 2023-02-25 0h
+constexpr double jd_1992 = 33916.0;   // JD 2448934.5, 1992-11-10 0h
+constexpr double berlin_lon = -13.4;  // degrees, positive west
 constexpr double berlin_lat = 52.5;
 constexpr double sydney_lon = -151.2;
 constexpr double sydney_lat = -33.9;
@@ -121,8 +121,8 @@ void record_catalogue(test_host &host, std::uint16_t language, const char *tag, 
 // EP_position of a planet or Pluto from a centre whose light time the two
 // builds treat differently.
 agreement position_agreement(const std::string &object, const std::string &subfunction, const std::string &centre) {
-  const bool planet = object != "Sun" && object != "Moon" && object != "Earth" && object != "EMB" &&
-                      object != "Barycentre";
+  const bool planet =
+      object != "Sun" && object != "Moon" && object != "Earth" && object != "EMB" && object != "Barycentre";
   const bool retarded = centre == "G" || centre == "T" || centre == "B";
   if (!planet || !retarded) return agreement::exact;
   if (subfunction == "L" || subfunction == "B") return agreement::light_time_angle;
@@ -137,15 +137,14 @@ std::vector<host_case> make_cases() {
   };
 
   // Dates, times and angles.
-  for (const char *text : {"2000 Jan 1 12:00", "1957 Oct 4.81", "JD2451545", "J2000 ", "B1950", "MJD 51544.5",
-                           "TDB 2000 1 1.5", "1582 10 4 23:59", "1582 10 15", "-4712 1 1.5", "2024 Mrz 3 7:30:15",
-                           "31.12.1999", "36526.5", "no date", ""})
+  for (const char *text :
+       {"2000 Jan 1 12:00", "1957 Oct 4.81", "JD2451545", "J2000 ", "B1950", "MJD 51544.5", "TDB 2000 1 1.5",
+        "1582 10 4 23:59", "1582 10 15", "-4712 1 1.5", "2024 Mrz 3 7:30:15", "31.12.1999", "36526.5", "no date", ""})
     add("EP_date2", {text});
-  for (double year : {2000.0, 2024.0, 1818.0, 2285.0, 1583.0, 1582.0, 214748.0, 0.0, -5.0})
-    add("EP_easter", {year});
-  for (const auto &[x, digits, units] : {std::tuple{12.5083, 2.0, ""}, std::tuple{-23.5, 1.0, "dms"},
-                                         std::tuple{359.9999999, 0.0, "dms"}, std::tuple{1e20, 3.0, ""},
-                                         std::tuple{std::nan(""), 0.0, "dms"}})
+  for (double year : {2000.0, 2024.0, 1818.0, 2285.0, 1583.0, 1582.0, 214748.0, 0.0, -5.0}) add("EP_easter", {year});
+  for (const auto &[x, digits, units] :
+       {std::tuple{12.5083, 2.0, ""}, std::tuple{-23.5, 1.0, "dms"}, std::tuple{359.9999999, 0.0, "dms"},
+        std::tuple{1e20, 3.0, ""}, std::tuple{std::nan(""), 0.0, "dms"}})
     add("EP_dms", {x, digits, units});
   for (const auto &[x, digits, units] :
        {std::tuple{12.5083, 2.0, ""}, std::tuple{-0.25, 3.0, "HMS"}, std::tuple{23.99999999, 1.0, ""}})
@@ -161,24 +160,20 @@ std::vector<host_case> make_cases() {
   add("EP_timezone", {"A"}, agreement::zone_name);
 
   // Positions: every object, several centres, planes, kinds and equinoxes.
-  const char *objects[] = {"Sun", "Moon", "Mercury", "Venus", "Earth", "Mars", "Jupiter",
-                           "Saturn", "Uranus", "Neptune", "Pluto", "EMB", "Barycentre"};
+  const char *objects[] = {"Sun",    "Moon",   "Mercury", "Venus", "Earth", "Mars",      "Jupiter",
+                           "Saturn", "Uranus", "Neptune", "Pluto", "EMB",   "Barycentre"};
   for (const char *object : objects) {
     for (const char *sub : {"L", "B", "G", "R", "X"}) {
-      add("EP_position", {jd_2023, object, sub, "G", "EQ", "A", "D", 0.0, 0.0},
-          position_agreement(object, sub, "G"));
+      add("EP_position", {jd_2023, object, sub, "G", "EQ", "A", "D", 0.0, 0.0}, position_agreement(object, sub, "G"));
     }
-    add("EP_position", {jd_1992, object, "L", "H", "EK", "M", "J2000", 0.0, 0.0},
-        position_agreement(object, "L", "H"));
+    add("EP_position", {jd_1992, object, "L", "H", "EK", "M", "J2000", 0.0, 0.0}, position_agreement(object, "L", "H"));
   }
   for (const char *object : {"Venus", "Mars", "Jupiter", "Pluto", "Moon", "Sun"}) {
     for (const char *sub : {"L", "B", "Z"})
       add("EP_position", {jd_1992 + 0.3, object, sub, "T", "HO", "A", "D", berlin_lon, berlin_lat},
           position_agreement(object, sub, "T"));
-    add("EP_position", {j2000, object, "Y", "B", "EQ", "M", "B1950", 0.0, 0.0},
-        position_agreement(object, "Y", "B"));
-    add("EP_position", {jd_2023, object, "L", "G", "EK", "T", "J2050", 0.0, 0.0},
-        position_agreement(object, "L", "G"));
+    add("EP_position", {j2000, object, "Y", "B", "EQ", "M", "B1950", 0.0, 0.0}, position_agreement(object, "Y", "B"));
+    add("EP_position", {jd_2023, object, "L", "G", "EK", "T", "J2050", 0.0, 0.0}, position_agreement(object, "L", "G"));
   }
   add("EP_position", {jd_2023, "Vulcan", "L", "G", "EQ", "A", "D", 0.0, 0.0});
 
@@ -186,19 +181,19 @@ std::vector<host_case> make_cases() {
   for (const char *object : {"Sun", "Moon", "Venus", "Jupiter"})
     for (const char *sub : {"RI", "TR", "SE", "CU"})
       add("EP_visible", {jd_2023, object, sub, "A", berlin_lon, berlin_lat});
-  for (const char *sub : {"CB", "CE", "NB", "NE"}) add("EP_visible", {jd_2023, "Sun", sub, "U", sydney_lon, sydney_lat});
+  for (const char *sub : {"CB", "CE", "NB", "NE"})
+    add("EP_visible", {jd_2023, "Sun", sub, "U", sydney_lon, sydney_lat});
   add("EP_visible", {jd_2023 + 120, "Sun", "RI", "U", 0.0, 80.0});
 
   // Physical ephemerides, rotation and Besselian day numbers.
   for (const char *object : {"Sun", "Moon", "Mercury", "Mars", "Jupiter", "Saturn"})
     for (const char *sub : {"DE", "EL", "MA", "LT", "PH", "I", "PA", "PO", "PR", "RA"})
       add("EP_physical", {jd_2023, object, sub});
-  for (const auto &[object, sub] : {std::pair{"Sun", "L"}, std::pair{"Sun", "B"}, std::pair{"Moon", "L"},
-                                    std::pair{"Moon", "B"}, std::pair{"Moon", "CO"}, std::pair{"Mars", "L"},
-                                    std::pair{"Mars", "PO"}, std::pair{"Mars", "TE"}, std::pair{"Jupiter", "L1"},
-                                    std::pair{"Jupiter", "L2"}, std::pair{"Saturn", "BE"}})
-    for (const char *centre : {"G", "T"})
-      add("EP_rotation", {jd_2023, object, centre, sub, berlin_lon, berlin_lat});
+  for (const auto &[object, sub] :
+       {std::pair{"Sun", "L"}, std::pair{"Sun", "B"}, std::pair{"Moon", "L"}, std::pair{"Moon", "B"},
+        std::pair{"Moon", "CO"}, std::pair{"Mars", "L"}, std::pair{"Mars", "PO"}, std::pair{"Mars", "TE"},
+        std::pair{"Jupiter", "L1"}, std::pair{"Jupiter", "L2"}, std::pair{"Saturn", "BE"}})
+    for (const char *centre : {"G", "T"}) add("EP_rotation", {jd_2023, object, centre, sub, berlin_lon, berlin_lat});
   for (const char *sub : {"A", "B", "C", "D", "E", "M", "O", "T", "X", "Y"}) add("EP_besseldn", {jd_2023, sub});
 
   // Lunar phenomena, eclipses and seasons, in universal and in the system's zone.
@@ -216,8 +211,7 @@ std::vector<host_case> make_cases() {
     for (const char *sub : {"SP", "SU", "AU", "WI"}) add("EP_season", {2027.0, sub, zone});
   }
   for (double lunation : {298.5, 299.0, 294.0, 293.5})
-    for (const char *sub : {"TY", "TI", "MA", "G", "U", "PE", "PA", "TO"})
-      add("EP_eclipse", {lunation, sub, "", "A"});
+    for (const char *sub : {"TY", "TI", "MA", "G", "U", "PE", "PA", "TO"}) add("EP_eclipse", {lunation, sub, "", "A"});
   add("EP_eclipse", {299.0, "TI", "L", "U"});
   for (double type : {0.0, 1.0, 2.0, 3.0, 5.0, 9.0, 17.0, 33.0}) add("EP_ecltype", {type});
   return v;
@@ -241,8 +235,7 @@ std::vector<host_result> record_host_cases(test_host &host) {
     const std::string key = case_key(i, c);
     if (f != nullptr && f->types[0] == type_text)
       out.push_back(text_result(key, host.text(c.function, c.args), c.agree));
-    else
-      out.push_back(number_result(key, host.number(c.function, c.args), c.agree));
+    else out.push_back(number_result(key, host.number(c.function, c.args), c.agree));
   }
   return out;
 }
@@ -250,10 +243,8 @@ std::vector<host_result> record_host_cases(test_host &host) {
 void write_results(std::ostream &out, const std::vector<host_result> &results) {
   for (const host_result &r : results) {
     out << escaped(r.key) << '\t' << (r.is_text ? 'T' : 'N') << '\t';
-    if (r.is_text)
-      out << escaped(r.text);
-    else
-      out << r.text << '\t' << number_text(r.number);
+    if (r.is_text) out << escaped(r.text);
+    else out << r.text << '\t' << number_text(r.number);
     out << '\n';
   }
 }

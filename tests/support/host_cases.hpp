@@ -40,9 +40,9 @@ enum class agreement {
 };
 
 // Largest difference each light-time agreement allows.
-inline constexpr double light_time_angle_tolerance = 1e-5;        // degrees (0.036")
-inline constexpr double light_time_coordinate_tolerance = 1e-7;   // AU (15 km)
-inline constexpr double light_time_distance_tolerance = 2e-4;     // relative
+inline constexpr double light_time_angle_tolerance = 1e-5;       // degrees (0.036")
+inline constexpr double light_time_coordinate_tolerance = 1e-7;  // AU (15 km)
+inline constexpr double light_time_distance_tolerance = 2e-4;    // relative
 
 struct host_case {
   const char *function;
@@ -73,7 +73,6 @@ std::vector<host_result> read_results(std::istream &in);
 
 // The differences of got from expected (the Linux build's), one message each;
 // results of agreement zone_name are not compared.
-std::vector<std::string> compare_results(const std::vector<host_result> &expected,
-                                         const std::vector<host_result> &got);
+std::vector<std::string> compare_results(const std::vector<host_result> &expected, const std::vector<host_result> &got);
 
 }  // namespace skyvane::test

@@ -94,10 +94,8 @@ void in_fresh_process(const std::function<void()> &scenario) {
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFSIGNALED(status))
-    ADD_FAILURE() << "in_fresh_process: the scenario died of signal " << WTERMSIG(status);
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+  if (WIFSIGNALED(status)) ADD_FAILURE() << "in_fresh_process: the scenario died of signal " << WTERMSIG(status);
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     ADD_FAILURE() << "in_fresh_process: the scenario failed (see the failures above)";
 }
@@ -111,15 +109,13 @@ bool probe_in_fresh_process(const std::function<bool()> &probe) {
     bool answer = false;
     try {
       answer = probe();
-    } catch (...) {
-    }
+    } catch (...) {}
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(answer ? 0 : 1);
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

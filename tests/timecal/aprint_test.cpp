@@ -20,6 +20,7 @@ struct AngleCase {
 };
 
 TEST(AnglePrint, SexagesimalFields) {
+  // clang-format off
   const AngleCase cases[] = {
       {12.5, kDms, 0, 0, "12\xB0" "30'00\""},
       {12.5083, kDms, 2, 0, "12\xB0" "30'29\"88"},
@@ -35,6 +36,7 @@ TEST(AnglePrint, SexagesimalFields) {
       {0.25, "", 0, 0, "0"},                          // a zero mark ends the text
       {0.25, "d", 0, 0, "0d15"},
   };
+  // clang-format on
   for (const AngleCase &c : cases) EXPECT_STREQ(aprint(c.v, c.units, c.digits, c.mode), c.text) << c.v;
 }
 
@@ -43,12 +45,8 @@ TEST(AnglePrint, DigitsOutsideTheirRangeAreClamped) {
     int digits;
     const char *text;
   } cases[] = {
-      {-1, "12d30m30s"},
-      {-2147483647 - 1, "12d30m30s"},
-      {10, "12d30m29s880000000"},
-      {40, "12d30m29s880000000"},
-      {67, "12d30m29s880000000"},
-      {2147483647, "12d30m29s880000000"},
+      {-1, "12d30m30s"},          {-2147483647 - 1, "12d30m30s"}, {10, "12d30m29s880000000"},
+      {40, "12d30m29s880000000"}, {67, "12d30m29s880000000"},     {2147483647, "12d30m29s880000000"},
   };
   for (const auto &c : cases) EXPECT_STREQ(aprint(12.5083, "dms", c.digits, 0), c.text) << c.digits;
 }
@@ -68,15 +66,9 @@ TEST(AnglePrint, ValuesWithoutSexagesimalPartsShowTheIntegerIndefinite) {
 
 TEST(AnglePrint, LeadingZeroFieldsDroppedOnRequest) {
   const AngleCase cases[] = {
-      {0.1, "dms", 0, 1, "6m00s"},
-      {-0.1, "dms", 0, 1, "-6m00s"},
-      {0.27, "dms", 0, 1, "16m12s"},
-      {-0.27, "dms", 0, 1, "-16m12s"},
-      {1.27, "dms", 0, 1, "1d16m12s"},
-      {0.27, "dms", 0, 2, "16m12s"},
-      {-0.001, "dms", 1, 2, "-3s6"},
-      {0.004, "dms", 0, 2, "14s"},
-      {-2.0 / 3600, "dms", 0, 1, "-0m02s"},
+      {0.1, "dms", 0, 1, "6m00s"},     {-0.1, "dms", 0, 1, "-6m00s"},   {0.27, "dms", 0, 1, "16m12s"},
+      {-0.27, "dms", 0, 1, "-16m12s"}, {1.27, "dms", 0, 1, "1d16m12s"}, {0.27, "dms", 0, 2, "16m12s"},
+      {-0.001, "dms", 1, 2, "-3s6"},   {0.004, "dms", 0, 2, "14s"},     {-2.0 / 3600, "dms", 0, 1, "-0m02s"},
   };
   for (const AngleCase &c : cases) EXPECT_STREQ(aprint(c.v, c.units, c.digits, c.mode), c.text) << c.v;
 }

@@ -19,6 +19,7 @@ class DatePrint : public ::testing::Test {
 };
 
 TEST_F(DatePrint, BuiltInUnitsWithoutFlag8) {
+  // clang-format off
   EXPECT_STREQ(dprint(0, 0x20 | 0x100 | 0x800 | 0x2000 | 0x4000 | 0x8000), " 1 Jan 2000 12\xA4" "00\xA5" "00\xA6");
   ASSERT_NE(dprint_unit, nullptr);
   EXPECT_STREQ(dprint_unit, "\xA4\xA5\xA6");
@@ -27,6 +28,7 @@ TEST_F(DatePrint, BuiltInUnitsWithoutFlag8) {
   EXPECT_STREQ(dprint_unit, "\xA4");
   // A later call with flag 0x8 and seconds reuses it: no mark past its end is read.
   EXPECT_STREQ(dprint(0, 0x8 | 0x2000 | 0x4000 | 0x8000 | 3), " 12\xA4" "00");
+  // clang-format on
 }
 
 TEST_F(DatePrint, CallerUnitsWithFlag8) {

@@ -26,10 +26,8 @@ class ZoneEnvironment {
     setenv("TZ", tz, 1);
   }
   ~ZoneEnvironment() {
-    if (had_)
-      setenv("TZ", saved_.c_str(), 1);
-    else
-      unsetenv("TZ");
+    if (had_) setenv("TZ", saved_.c_str(), 1);
+    else unsetenv("TZ");
     tzset();
     tzone = 0.0;
     tname = "UT";

@@ -29,12 +29,10 @@ TEST(DeltaT, ModelOverTheThreeRanges) {
   // (its constant term, -0.000014 d, at 1900.0); 102.3 + 123.5 t + 32.5 t^2 s
   // before 1800. The jumps at 1800 and 1988 belong to the model.
   const Case cases[] = {
-      {0.0, 66.0, 1e-9},        {0.25, 86.75, 1e-9},      {-0.12, 56.04, 1e-9},
-      {-1.0, -1.2096, 5e-5},    {-2.0, 13.7387, 5e-5},    {-5.0, 297.405, 5e-4},
-      {-2.0000001, -14.7, 0.05}, {-0.1200001, 54.1, 0.05},
+      {0.0, 66.0, 1e-9},     {0.25, 86.75, 1e-9},   {-0.12, 56.04, 1e-9},      {-1.0, -1.2096, 5e-5},
+      {-2.0, 13.7387, 5e-5}, {-5.0, 297.405, 5e-4}, {-2.0000001, -14.7, 0.05}, {-0.1200001, 54.1, 0.05},
   };
-  for (const Case &c : cases)
-    EXPECT_NEAR(static_cast<double>(dt(c.t)) * kSecondsPerCentury, c.seconds, c.tol) << c.t;
+  for (const Case &c : cases) EXPECT_NEAR(static_cast<double>(dt(c.t)) * kSecondsPerCentury, c.seconds, c.tol) << c.t;
   EXPECT_TRUE(std::isnan(dt(std::nan(""))));
 }
 

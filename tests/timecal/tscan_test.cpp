@@ -36,20 +36,13 @@ struct DateCase {
 // Meeus, Astronomical Algorithms (2nd ed.), ch. 7: examples 7.a, 7.b and the
 // table of dates after example 7.b, written in the scanner's forms.
 const DateCase kPublishedDates[] = {
-    {"1957 Oct 4.81", 2436116.31, "Meeus 7.a"},
-    {"333 jan 27 12:00", 1842713.0, "Meeus 7.b"},
-    {"2000 1 1.5", 2451545.0, "Meeus ch. 7 table"},
-    {"1999 Jan 1", 2451179.5, "Meeus ch. 7 table"},
-    {"1987 1 27", 2446822.5, "Meeus ch. 7 table"},
-    {"1987 Jun 19 12", 2446966.0, "Meeus ch. 7 table"},
-    {"1988 JAN 27.0", 2447187.5, "Meeus ch. 7 table"},
-    {"1900 1 1", 2415020.5, "Meeus ch. 7 table"},
-    {"1600 Dez 31", 2305812.5, "Meeus ch. 7 table"},
-    {"837 Apr 10 7:12", 2026871.8, "Meeus ch. 7 table"},
-    {"-123 12 31", 1676496.5, "Meeus ch. 7 table"},
-    {"-1000 Feb 29", 1355866.5, "Meeus ch. 7 table"},
-    {"-1001 8 17 21:36", 1355671.4, "Meeus ch. 7 table"},
-    {"-4712 1 1.5", 0.0, "Meeus ch. 7 table"},
+    {"1957 Oct 4.81", 2436116.31, "Meeus 7.a"},           {"333 jan 27 12:00", 1842713.0, "Meeus 7.b"},
+    {"2000 1 1.5", 2451545.0, "Meeus ch. 7 table"},       {"1999 Jan 1", 2451179.5, "Meeus ch. 7 table"},
+    {"1987 1 27", 2446822.5, "Meeus ch. 7 table"},        {"1987 Jun 19 12", 2446966.0, "Meeus ch. 7 table"},
+    {"1988 JAN 27.0", 2447187.5, "Meeus ch. 7 table"},    {"1900 1 1", 2415020.5, "Meeus ch. 7 table"},
+    {"1600 Dez 31", 2305812.5, "Meeus ch. 7 table"},      {"837 Apr 10 7:12", 2026871.8, "Meeus ch. 7 table"},
+    {"-123 12 31", 1676496.5, "Meeus ch. 7 table"},       {"-1000 Feb 29", 1355866.5, "Meeus ch. 7 table"},
+    {"-1001 8 17 21:36", 1355671.4, "Meeus ch. 7 table"}, {"-4712 1 1.5", 0.0, "Meeus ch. 7 table"},
     {"1582 Okt 15", 2299160.5, "first Gregorian day"},
 };
 
@@ -185,7 +178,8 @@ TEST(DateScanner, TextsItDoesNotTake) {
 
 TEST(DateScanner, RejectedNumbersRaiseNoExceptionFlag) {
   // A flag left pending would be reported by the next helper under its own code.
-  for (const char *text : {"2000 1 1 inf:-inf", "2000 1 inf -inf", "2000 1 1.79e308 1e308", "TDBinf", "Jnan", "2000 nan 1", "nan 1 1"}) {
+  for (const char *text :
+       {"2000 1 1 inf:-inf", "2000 1 inf -inf", "2000 1 1.79e308 1e308", "TDBinf", "Jnan", "2000 nan 1", "nan 1 1"}) {
     feclearexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(scan(text).t, kUnwritten) << text;
     EXPECT_EQ(fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << text;

@@ -69,7 +69,8 @@ void shared_cases_match_the_linux_build(test_host &host, const char *path) {
     const double d = std::fabs(got[i].number - expected[i].number);
     if (got[i].agree == agreement::light_time_angle) angle = std::fmax(angle, d);
     if (got[i].agree == agreement::light_time_coordinate) coordinate = std::fmax(coordinate, d);
-    if (got[i].agree == agreement::light_time_distance) distance = std::fmax(distance, d / std::fabs(expected[i].number));
+    if (got[i].agree == agreement::light_time_distance)
+      distance = std::fmax(distance, d / std::fabs(expected[i].number));
   }
   std::printf("%zu results compared; largest light-time differences: %.3g deg, %.3g AU, relative distance %.3g\n",
               got.size(), angle, coordinate, distance);
@@ -80,9 +81,9 @@ void exports_the_host_names_only(test_host &host) {
   for (const function_entry &f : host.functions())
     windows_check(f.address != nullptr, f.export_name + " is not exported");
   // The Linux build exports these too; the DLL keeps them internal.
-  for (const char *name : {"language", "tzone", "tname", "deltat", "onerr", "_popup", "gettz", "getut", "fk5", "fun",
-                           "newobs", "newdate", "astrometric", "_qnan", "censec", "catalogue_text", "host_copy",
-                           "parse_timezone", "__matherr"})
+  for (const char *name :
+       {"language", "tzone", "tname", "deltat", "onerr", "_popup", "gettz", "getut", "fk5", "fun", "newobs", "newdate",
+        "astrometric", "_qnan", "censec", "catalogue_text", "host_copy", "parse_timezone", "__matherr"})
     windows_check(host.symbol(name) == nullptr, std::string(name) + " is exported");
 }
 
