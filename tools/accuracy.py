@@ -5,7 +5,7 @@ ephemeris DE431 for 1800 to 2400.
 
     python3 tools/accuracy.py [BUILD_DIR] [--dates N]
 
-Needs Debian's libswe2.0 and swe-basic-data. Prints, for every body:
+Needs Debian's libswe2.0 and swe-basic-data. Prints markdown tables of:
 
   1. the theory: the geometric place, equator and equinox J2000, heliocentric
      for the planets and Pluto, geocentric for the Sun and the Moon
@@ -21,7 +21,10 @@ Needs Debian's libswe2.0 and swe-basic-data. Prints, for every body:
   3. the instants of the Moon's phases (MOONPHASE, zone "TD") and of the
      equinoxes and solstices (SEASON, zone "TD") against the instants at which
      the Swiss Ephemeris' apparent longitudes reach the same values, found by
-     iteration; in dynamical time, so that Delta T takes no part.
+     iteration; in dynamical time, so that Delta T takes no part;
+  4. rise, transit and set (VISIBLE) against swe_rise_trans, in dynamical
+     time on both sides, for three places over 2000-2049; and in universal time
+     for Berlin through 2027, each side with its own Delta T.
 
 The dates are spread evenly (seeded, so every run gives the same figures) over
 1900-2100 and over 1800-2400; the figures are the largest difference and the
@@ -215,6 +218,34 @@ def riset_rows(addin, swiss):
     return rows
 
 
+def riset_today_rows(addin, swiss):
+    """Rise and set in Berlin through 2027 in universal time: the add-in with its
+    own Delta T model, the Swiss Ephemeris with its Delta T from observations.
+    Shows what the model's error of Delta T does to VISIBLE."""
+    rows = []
+    for body, number in (("Sun", SE_SUN), ("Moon", SE_MOON)):
+        for label, code in (("rise", 1), ("transit", 4), ("set", 2)):
+            diffs = []
+            for day in range(0, 365):
+                serial = 46388.0 + day
+                frac = addin.call("VISIBLE", [serial, body, label, "UT", -13.405, 52.52])
+                if not math.isfinite(frac):
+                    continue
+                geopos = (ctypes.c_double * 3)(13.405, 52.52, 0.0)
+                tret = ctypes.c_double(0.0)
+                err = ctypes.create_string_buffer(256)
+                jd0 = serial + SERIAL_TO_JD
+                if swiss.lib.swe_rise_trans(ctypes.c_double(jd0), number, None, SE_FLAGS_SWIEPH, code, geopos,
+                                            ctypes.c_double(1010.0), ctypes.c_double(10.0),
+                                            ctypes.byref(tret), err) != 0:
+                    continue
+                d = (jd0 + frac - tret.value) * 86400.0
+                if abs(d) < 3600.0:
+                    diffs.append(d)
+            rows.append([f"{body} {label}", stats(diffs), len(diffs)])
+    return rows
+
+
 def fmt(pair, digits):
     return f"{pair[0]:.{digits}f} / {pair[1]:.{digits}f}"
 
@@ -255,6 +286,11 @@ def main(argv):
     print("| event, 2000-2049, Berlin, Quito, Cape Town | difference (s) | days compared |")
     print("|---|---|---|")
     for row in riset_rows(addin, swiss):
+        print(f"| {row[0]} | {fmt(row[1], 1)} | {row[2]} |")
+    print()
+    print("| event, every day of 2027, Berlin, universal time | difference (s) | days compared |")
+    print("|---|---|---|")
+    for row in riset_today_rows(addin, swiss):
         print(f"| {row[0]} | {fmt(row[1], 1)} | {row[2]} |")
     return 0
 

@@ -21,7 +21,8 @@ reference prints:
 Every example is computed in a fresh add-in, loaded with ctypes and started as
 the host starts it (SetLanguage, GetFunctionCount, the catalogue), under the
 time zone CET-1 and the C.UTF-8 locale; nested calls, + and - between them
-+, -, *, / and parentheses are evaluated as a spreadsheet does. Exit status 1 when any example differs.
++, -, *, /, comparisons, parentheses and IF (WENN) are evaluated as a
+spreadsheet does. Exit status 1 when any example differs.
 """
 import ctypes
 import math
@@ -81,7 +82,8 @@ class AddIn:
 
 
 def evaluate(formula, addin):
-    """Evaluates =formula: add-in calls, numbers, quoted texts, + - * / and parentheses."""
+    """Evaluates =formula: add-in calls, numbers, quoted texts, + - * /, comparisons,
+    parentheses and IF (WENN)."""
     if not formula.startswith("="):
         raise ValueError("a formula starts with =")
     text, pos = formula[1:], 0
@@ -93,6 +95,19 @@ def evaluate(formula, addin):
 
     def fail():
         raise ValueError(f"cannot read {formula!r} at {text[pos:]!r}")
+
+    def comparison():
+        nonlocal pos
+        value = expression()
+        skip()
+        m = re.compile(r"<=|>=|<>|<|>|=").match(text, pos)
+        if not m:
+            return value
+        pos = m.end()
+        right = expression()
+        op = m.group(0)
+        return {"<": value < right, ">": value > right, "<=": value <= right, ">=": value >= right,
+                "=": value == right, "<>": value != right}[op]
 
     def expression():
         nonlocal pos
@@ -140,7 +155,7 @@ def evaluate(formula, addin):
             return -primary()
         if text[pos] == "(":
             pos += 1
-            value = expression()
+            value = comparison()
             skip()
             if pos >= len(text) or text[pos] != ")":
                 fail()
@@ -153,7 +168,7 @@ def evaluate(formula, addin):
             skip()
             if pos < len(text) and text[pos] != ")":
                 while True:
-                    args.append(expression())
+                    args.append(comparison())
                     skip()
                     if pos < len(text) and text[pos] == ";":
                         pos += 1
@@ -162,14 +177,19 @@ def evaluate(formula, addin):
             if pos >= len(text) or text[pos] != ")":
                 fail()
             pos += 1
-            return addin.call(m.group(0)[:-1], args)
+            name = m.group(0)[:-1]
+            if name in ("IF", "WENN"):
+                if len(args) != 3:
+                    fail()
+                return args[1] if args[0] else args[2]
+            return addin.call(name, args)
         m = re.compile(r"[0-9]+(?:\.[0-9]*)?(?:[eE][-+]?[0-9]+)?").match(text, pos)
         if not m:
             fail()
         pos = m.end()
         return float(m.group(0))
 
-    value = expression()
+    value = comparison()
     skip()
     if pos != len(text):
         fail()
