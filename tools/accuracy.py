@@ -39,6 +39,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_docs import AddIn, TOP  # noqa: E402
 
+EPHEMERIS_FILES = "/usr/share/libswe/ephe"
 SERIAL_TO_JD = 2415018.5
 ARCSEC = 3600.0
 AU_KM = 149597870.7
@@ -58,8 +59,10 @@ RANGES = [("1900-2100", 1900, 2100), ("1800-2400", 1800, 2399)]
 
 class Swiss:
     def __init__(self):
+        if not os.path.exists(EPHEMERIS_FILES + "/sepl_18.se1"):
+            sys.exit(f"accuracy: {EPHEMERIS_FILES}/sepl_18.se1 missing (apt-get install libswe2.0 swe-basic-data)")
         self.lib = ctypes.CDLL("libswe.so.2")
-        self.lib.swe_set_ephe_path(b"/usr/share/libswe/ephe")
+        self.lib.swe_set_ephe_path(EPHEMERIS_FILES.encode())
         self.lib.swe_version.restype = ctypes.c_char_p
         self.version = self.lib.swe_version(ctypes.create_string_buffer(256)).decode()
 

@@ -32,6 +32,9 @@ import sys
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ARROW = "→"
+# What a number result cell holds before the call: a finite value that no
+# worksheet function answers, so a function that writes nothing is caught.
+UNWRITTEN = -7.7777777777777777e-277
 EXAMPLE_ZONE = "CET-1"
 
 
@@ -73,8 +76,10 @@ class AddIn:
                 keep.append(ctypes.create_string_buffer(value.encode("latin-1"), 256))
         pointers = [ctypes.byref(c) if code == 0 else c for c, code in zip(keep, types[1:])]
         if types[0] == 0:
-            result = ctypes.c_double(0.0)
+            result = ctypes.c_double(UNWRITTEN)
             getattr(self.lib, export)(ctypes.byref(result), *pointers)
+            if result.value == UNWRITTEN:
+                raise ValueError(f"{name} wrote no result")
             return result.value
         result = ctypes.create_string_buffer(b"\xAA" * 256, 256)
         getattr(self.lib, export)(result, *pointers)
@@ -276,14 +281,19 @@ def main(argv):
     os.environ["LC_ALL"] = "C.UTF-8"
     passed = failed = 0
     for doc in docs:
-        for no, language, formula, printed in examples(doc):
+        try:
+            found = examples(doc)
+        except (OSError, ValueError) as e:
+            print(f"check_docs: {e}", file=sys.stderr)
+            return 1
+        for no, language, formula, printed in found:
             value, error = run_in_child(library, language, formula)
             if error is None and shown(value, printed):
                 passed += 1
                 continue
             failed += 1
             got = error if error is not None else repr(value)
-            print(f"{os.path.relpath(doc, TOP)}:{no}: {formula} printed {printed}, the add-in gives {got}")
+            print(f"{doc}:{no}: {formula} printed {printed}, the add-in gives {got}")
     if passed + failed == 0:
         print("check_docs: no examples found", file=sys.stderr)
         return 1
