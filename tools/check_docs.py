@@ -297,7 +297,7 @@ def main(argv):
     if passed + failed == 0:
         print("check_docs: no examples found", file=sys.stderr)
         return 1
-    print(f"docs examples: {passed} passed, {failed} failed")
+    print(f"check_docs: {passed} passed, {failed} failed")
     return 1 if failed else 0
 
 
