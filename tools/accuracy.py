@@ -1,0 +1,302 @@
+#!/usr/bin/env python3
+"""Measures the add-in's theories against the Swiss Ephemeris, whose data files
+(Debian's swe-basic-data: sepl_18, semo_18, seas_18) reproduce the JPL
+ephemeris DE431 for 1800 to 2400.
+
+    python3 tools/accuracy.py [BUILD_DIR] [--dates N]
+
+Needs Debian's libswe2.0 and swe-basic-data. Prints markdown tables of:
+
+  1. the theory: the geometric place, equator and equinox J2000, heliocentric
+     for the planets and Pluto, geocentric for the Sun and the Moon
+     (POSITION(...;"heliocentric"|"geocentric";"equatorial";"mean";"J2000")
+     against swe_calc with SEFLG_TRUEPOS|SEFLG_J2000|SEFLG_NONUT|
+     SEFLG_ASTROMETRIC): the angle between the two directions, as seen from
+     the centre, and the difference of the distances;
+  2. the place a user sees: the geocentric apparent ecliptic longitude and
+     latitude of the date (POSITION(...;"geocentric";"ecliptical";"apparent";
+     "date") against swe_calc's default apparent place) with the Swiss
+     Ephemeris' own precession and nutation models (Vondrák 2011, IAU 2000B):
+     this includes the IAU 1976 precession and IAU 1980 nutation of the add-in;
+  3. the instants of the Moon's phases (MOONPHASE, zone "TD") and of the
+     equinoxes and solstices (SEASON, zone "TD") against the instants at which
+     the Swiss Ephemeris' apparent longitudes reach the same values, found by
+     iteration; in dynamical time, so that Delta T takes no part;
+  4. rise, transit and set (VISIBLE) against swe_rise_trans, in dynamical
+     time on both sides, for three places over 2000-2049; and in universal time
+     for Berlin through 2027, each side with its own Delta T.
+
+The dates are spread evenly (seeded, so every run gives the same figures) over
+1900-2100 and over 1800-2400; the figures are the largest difference and the
+root mean square.
+"""
+import ctypes
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_docs import AddIn, TOP  # noqa: E402
+
+EPHEMERIS_FILES = "/usr/share/libswe/ephe"
+SERIAL_TO_JD = 2415018.5
+ARCSEC = 3600.0
+AU_KM = 149597870.7
+
+SE_FLAGS_SWIEPH = 2
+SE_HELCTR, SE_TRUEPOS, SE_J2000, SE_NONUT = 8, 16, 32, 64
+SE_NOGDEFL, SE_NOABERR, SE_EQUATORIAL, SE_XYZ = 512, 1024, 2048, 4096
+SE_SUN, SE_MOON = 0, 1
+BODIES = [  # name, Swiss Ephemeris number, centre of the theory
+    ("Sun", 0, "geocentric"), ("Moon", 1, "geocentric"), ("Mercury", 2, "heliocentric"),
+    ("Venus", 3, "heliocentric"), ("Mars", 4, "heliocentric"), ("Jupiter", 5, "heliocentric"),
+    ("Saturn", 6, "heliocentric"), ("Uranus", 7, "heliocentric"), ("Neptune", 8, "heliocentric"),
+    ("Pluto", 9, "heliocentric")]
+PLUTO_LAST_YEAR = 2099  # the Pluto theory is a fit that ends in 2100 January
+RANGES = [("1900-2100", 1900, 2100), ("1800-2400", 1800, 2399)]
+
+
+class Swiss:
+    def __init__(self):
+        if not os.path.exists(EPHEMERIS_FILES + "/sepl_18.se1"):
+            sys.exit(f"accuracy: {EPHEMERIS_FILES}/sepl_18.se1 missing (apt-get install libswe2.0 swe-basic-data)")
+        self.lib = ctypes.CDLL("libswe.so.2")
+        self.lib.swe_set_ephe_path(EPHEMERIS_FILES.encode())
+        self.lib.swe_version.restype = ctypes.c_char_p
+        self.version = self.lib.swe_version(ctypes.create_string_buffer(256)).decode()
+
+    def calc(self, jd_tt, body, flags):
+        xx = (ctypes.c_double * 6)()
+        err = ctypes.create_string_buffer(256)
+        used = self.lib.swe_calc(ctypes.c_double(jd_tt), body, flags | SE_FLAGS_SWIEPH, xx, err)
+        if used < 0 or not used & SE_FLAGS_SWIEPH:
+            raise RuntimeError(f"swe_calc({jd_tt}, {body}): not from the ephemeris files: {err.value!r}")
+        return list(xx[:3])
+
+
+def serial_of_year(year):
+    return (year - 2000.0) * 365.25 + 36526.5
+
+
+def dates(n, first, last, seed):
+    rng = random.Random(seed)
+    a, b = serial_of_year(first), serial_of_year(last + 1)
+    step = (b - a) / n
+    return [a + (i + rng.random()) * step for i in range(n)]
+
+
+def angle(u, v):
+    cross = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+    return math.degrees(math.atan2(math.sqrt(sum(c * c for c in cross)), sum(a * b for a, b in zip(u, v)))) * ARCSEC
+
+
+def stats(values):
+    return max(abs(v) for v in values), math.sqrt(sum(v * v for v in values) / len(values))
+
+
+def position(addin, serial, body, sub, centre, plane, kind, equinox):
+    return addin.call("POSITION", [serial, body, sub, centre, plane, kind, equinox, 0.0, 0.0])
+
+
+def body_dates(name, n, first, last, seed):
+    if name == "Pluto":
+        last = min(last, PLUTO_LAST_YEAR)
+    return dates(n, first, last, seed)
+
+
+def theory_rows(addin, swiss, n):
+    rows = []
+    for name, number, centre in BODIES:
+        flags = SE_TRUEPOS | SE_J2000 | SE_NONUT | SE_NOABERR | SE_NOGDEFL | SE_EQUATORIAL | SE_XYZ
+        if centre == "heliocentric":
+            flags |= SE_HELCTR
+        row = [name, centre]
+        for _, first, last in RANGES:
+            ang, dist = [], []
+            for s in body_dates(name, n, first, last, 1):
+                ours = [position(addin, s, name, c, centre, "equatorial", "mean", "J2000") for c in "xyz"]
+                ref = swiss.calc(s + SERIAL_TO_JD, number, flags)
+                ang.append(angle(ours, ref))
+                dist.append((math.sqrt(sum(c * c for c in ours)) - math.sqrt(sum(c * c for c in ref))) * AU_KM)
+            row += [stats(ang), stats(dist)]
+        rows.append(row)
+    return rows
+
+
+def apparent_rows(addin, swiss, n):
+    rows = []
+    for name, number, _ in BODIES:
+        row = [name]
+        for _, first, last in RANGES:
+            lon, lat = [], []
+            for s in body_dates(name, n, first, last, 2):
+                ref = swiss.calc(s + SERIAL_TO_JD, number, 0)
+                l = position(addin, s, name, "l", "geocentric", "ecliptical", "apparent", "date")
+                b = position(addin, s, name, "b", "geocentric", "ecliptical", "apparent", "date")
+                lon.append(math.remainder(l - ref[0], 360.0) * ARCSEC * math.cos(math.radians(b)))
+                lat.append((b - ref[1]) * ARCSEC)
+            row += [stats(lon), stats(lat)]
+        rows.append(row)
+    return rows
+
+
+def swiss_instant(swiss, jd, target, elongation):
+    """The instant near jd (dynamical time) at which the Swiss Ephemeris' apparent
+    longitude of the Sun, or the Moon's elongation from it, equals target degrees."""
+    rate = 12.19 if elongation else 0.9856
+    for _ in range(20):
+        sun = swiss.calc(jd, SE_SUN, 0)[0]
+        value = swiss.calc(jd, SE_MOON, 0)[0] - sun if elongation else sun
+        step = math.remainder(target - value, 360.0) / rate
+        jd += step
+        if abs(step) < 1e-9:
+            break
+    return jd
+
+
+def event_rows(addin, swiss):
+    rows = []
+    phases = [("new moon", "newmoon", 0.0), ("first quarter", "firstquarter", 90.0),
+              ("full moon", "fullmoon", 180.0), ("last quarter", "lastquarter", 270.0)]
+    for label, key, target in phases:
+        row = [label]
+        for _, first, last in RANGES:
+            k0 = math.ceil((serial_of_year(first) - 36526.5) / 29.530588853)
+            k1 = math.floor((serial_of_year(last + 1) - 36526.5) / 29.530588853) - 1
+            diffs = []
+            for k in range(k0, k1 + 1, 7):
+                serial = addin.call("MOONPHASE", [float(k), key, "TD"])
+                jd = serial + SERIAL_TO_JD
+                diffs.append((jd - swiss_instant(swiss, jd, target, True)) * 86400.0)
+            row.append(stats(diffs))
+        rows.append(row)
+    seasons = [("March equinox", "spring", 0.0), ("June solstice", "summer", 90.0),
+               ("September equinox", "autumn", 180.0), ("December solstice", "winter", 270.0)]
+    for label, key, target in seasons:
+        row = [label]
+        for _, first, last in RANGES:
+            diffs = []
+            for year in range(first, last + 1):
+                jd = addin.call("SEASON", [float(year), key, "TD"]) + SERIAL_TO_JD
+                diffs.append((jd - swiss_instant(swiss, jd, target, False)) * 86400.0)
+            row.append(stats(diffs))
+        rows.append(row)
+    return rows
+
+
+def riset_rows(addin, swiss):
+    """Rise, transit and set against swe_rise_trans, both in dynamical time (the
+    add-in's zone "TD", the Swiss Ephemeris with a Delta T of 0), with the
+    add-in's refraction setting (1010 mbar, 10 degrees C)."""
+    swiss.lib.swe_set_delta_t_userdef(ctypes.c_double(0.0))
+    places = [("Berlin", 13.405, 52.52), ("Quito", -78.5, -0.2), ("Cape Town", 18.42, -33.92)]
+    events = [("rise", 1), ("transit", 4), ("set", 2)]
+    rows = []
+    # The Sun and the Moon rise with the upper limb, the planets with the centre.
+    for body, number, disc in (("Sun", SE_SUN, 0), ("Moon", SE_MOON, 0), ("Jupiter", 5, 256)):
+        for label, code in events:
+            if code != 4:
+                code |= disc
+            diffs = []
+            for _, east, north in places:
+                for day in range(0, 365 * 50, 23):
+                    serial = 36526.0 + day
+                    frac = addin.call("VISIBLE", [float(serial), body, label, "TD", -east, north])
+                    if not math.isfinite(frac):
+                        continue
+                    geopos = (ctypes.c_double * 3)(east, north, 0.0)
+                    tret = ctypes.c_double(0.0)
+                    err = ctypes.create_string_buffer(256)
+                    jd0 = serial + SERIAL_TO_JD
+                    if swiss.lib.swe_rise_trans(ctypes.c_double(jd0), number, None, SE_FLAGS_SWIEPH, code, geopos,
+                                                ctypes.c_double(1010.0), ctypes.c_double(10.0),
+                                                ctypes.byref(tret), err) != 0:
+                        continue
+                    d = (jd0 + frac - tret.value) * 86400.0
+                    if abs(d) < 3600.0:
+                        diffs.append(d)
+            rows.append([f"{body} {label}", stats(diffs), len(diffs)])
+    swiss.lib.swe_set_delta_t_userdef(ctypes.c_double(-1e-10))
+    return rows
+
+
+def riset_today_rows(addin, swiss):
+    """Rise and set in Berlin through 2027 in universal time: the add-in with its
+    own Delta T model, the Swiss Ephemeris with its Delta T from observations.
+    Shows what the model's error of Delta T does to VISIBLE."""
+    rows = []
+    for body, number in (("Sun", SE_SUN), ("Moon", SE_MOON)):
+        for label, code in (("rise", 1), ("transit", 4), ("set", 2)):
+            diffs = []
+            for day in range(0, 365):
+                serial = 46388.0 + day
+                frac = addin.call("VISIBLE", [serial, body, label, "UT", -13.405, 52.52])
+                if not math.isfinite(frac):
+                    continue
+                geopos = (ctypes.c_double * 3)(13.405, 52.52, 0.0)
+                tret = ctypes.c_double(0.0)
+                err = ctypes.create_string_buffer(256)
+                jd0 = serial + SERIAL_TO_JD
+                if swiss.lib.swe_rise_trans(ctypes.c_double(jd0), number, None, SE_FLAGS_SWIEPH, code, geopos,
+                                            ctypes.c_double(1010.0), ctypes.c_double(10.0),
+                                            ctypes.byref(tret), err) != 0:
+                    continue
+                d = (jd0 + frac - tret.value) * 86400.0
+                if abs(d) < 3600.0:
+                    diffs.append(d)
+            rows.append([f"{body} {label}", stats(diffs), len(diffs)])
+    return rows
+
+
+def fmt(pair, digits):
+    return f"{pair[0]:.{digits}f} / {pair[1]:.{digits}f}"
+
+
+def main(argv):
+    args = [a for a in argv[1:] if not a.startswith("--")]
+    n = 400
+    if "--dates" in argv:
+        n = int(argv[argv.index("--dates") + 1])
+        args = [a for a in args if a != str(n)]
+    build = args[0] if args else os.path.join(TOP, "build")
+    os.environ["LC_ALL"] = "C.UTF-8"
+    addin = AddIn(os.path.join(build, "libskyvane.so"), 0x0409)
+    swiss = Swiss()
+    print(f"Reference: Swiss Ephemeris {swiss.version}, files sepl_18/semo_18 (DE431); {n} dates per range")
+    print("largest / root mean square difference")
+    print()
+    head = " | ".join(f"{r} angle (\u2033) | {r} distance (km)" for r, _, _ in RANGES)
+    print(f"| body | centre | {head} |")
+    print("|---|---|" + "---|" * (2 * len(RANGES)))
+    for row in theory_rows(addin, swiss, n):
+        cells = []
+        for i in range(len(RANGES)):
+            cells += [fmt(row[2 + 2 * i], 3), fmt(row[3 + 2 * i], 1)]
+        print(f"| {row[0]} | {row[1]} | " + " | ".join(cells) + " |")
+    print()
+    head = " | ".join(f"{r} longitude (\u2033) | {r} latitude (\u2033)" for r, _, _ in RANGES)
+    print(f"| body | {head} |")
+    print("|---|" + "---|" * (2 * len(RANGES)))
+    for row in apparent_rows(addin, swiss, n):
+        print(f"| {row[0]} | " + " | ".join(fmt(c, 3) for c in row[1:]) + " |")
+    print()
+    print("| event | " + " | ".join(f"{r} (s)" for r, _, _ in RANGES) + " |")
+    print("|---|" + "---|" * len(RANGES))
+    for row in event_rows(addin, swiss):
+        print(f"| {row[0]} | " + " | ".join(fmt(c, 1) for c in row[1:]) + " |")
+    print()
+    print("| event, 2000-2049, Berlin, Quito, Cape Town | difference (s) | days compared |")
+    print("|---|---|---|")
+    for row in riset_rows(addin, swiss):
+        print(f"| {row[0]} | {fmt(row[1], 1)} | {row[2]} |")
+    print()
+    print("| event, every day of 2027, Berlin, universal time | difference (s) | days compared |")
+    print("|---|---|---|")
+    for row in riset_today_rows(addin, swiss):
+        print(f"| {row[0]} | {fmt(row[1], 1)} | {row[2]} |")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
