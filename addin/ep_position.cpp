@@ -20,7 +20,7 @@ namespace {
 // Serial day number to Julian centuries.
 constexpr double serial_j2000 = 36526.5;
 constexpr double centuries_per_day = 2.7378507871321012e-05;
-// An equinox this close to the date is the equinox of the date.
+// An epoch this close to the date is the equinox of the date for a mean place.
 constexpr double same_equinox = 1e-10;
 // B1950.0 in Julian centuries, as the date scanner gives it for "B1950".
 constexpr double b1950 = -0.5000020955402403;
@@ -53,6 +53,7 @@ struct position_key {
   int object;
   int frame;
   double equinox;
+  int equinox_mode;
   double t;
   double lon_deg, lat_deg;
   double delta_t_setting;
@@ -63,11 +64,12 @@ call_cache<position_key, position_rec> cache;
 
 double length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
-// The equinox named by text: "D..." the date t itself, else a date text that
-// the scanner must consume entirely. False when the text names none (an
-// empty or blank text included).
-bool parse_equinox(const char *text, double t, double &equinox) {
-  if (key_letter(text) == 'D') {
+// The equinox named by text: "D..." the date t itself (of_date), else a date
+// text that the scanner must consume entirely. False when the text names none
+// (an empty or blank text included).
+bool parse_equinox(const char *text, double t, double &equinox, bool &of_date) {
+  of_date = key_letter(text) == 'D';
+  if (of_date) {
     equinox = t;
     return true;
   }
@@ -78,8 +80,11 @@ bool parse_equinox(const char *text, double t, double &equinox) {
   return true;
 }
 
-int equinox_mode(double e, double t) {
-  if (std::fabs(e - t) < same_equinox) return 0;
+// A true or apparent place of a named epoch lies in that epoch's mean frame,
+// however near the epoch is to the date; only the equinox of the date keeps
+// the nutation. For a mean place the two are the same frame.
+int equinox_mode(double e, double t, bool of_date, int type) {
+  if (of_date || (type == 0 && std::fabs(e - t) < same_equinox)) return 0;
   if (e == 0) return 1;
   if (e == b1950) return 2;
   return 3;
@@ -151,21 +156,23 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
   const int *p = match_word(plane, planes);
   const int *k = match_letter(type, types);
   double equinox = 0;
-  if (object < 0 || c == nullptr || p == nullptr || k == nullptr || !parse_equinox(equinox_text, t, equinox)) {
+  bool of_date = false;
+  if (object < 0 || c == nullptr || p == nullptr || k == nullptr || !parse_equinox(equinox_text, t, equinox, of_date)) {
     *result = _qnan;
     return;
   }
   const int frame = *c | *p | *k;
   set_observer(*lon, *lat);
 
-  const position_key key{object, frame, equinox, t, *lon, *lat, deltat};
+  const int mode = equinox_mode(equinox, t, of_date, *k);
+  const position_key key{object, frame, equinox, mode, t, *lon, *lat, deltat};
   if (const position_rec *stored = cache.find(key)) {
     *result = number_or_failure(select(*stored, subfunction));
     return;
   }
   shared_spec.target_frame = frame;
   shared_spec.target_equinox = equinox;
-  shared_spec.target_equinox_mode = equinox_mode(equinox, t);
+  shared_spec.target_equinox_mode = mode;
   const position_rec rec = compute(object, frame, t);
   cache.store(key, rec);
   *result = number_or_failure(select(rec, subfunction));

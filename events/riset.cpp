@@ -62,8 +62,11 @@ double refine(const Place &p, Event ev, double m, double h0, double *transit_alt
     double theta = p.theta0 + sidereal_rad_per_day * mu;
     double hour = static_cast<double>(std::remainder(static_cast<long double>(theta - ra), _twopil));
     double s = p.sin_lat * std::sin(decl) + p.cos_lat * std::cos(decl) * std::cos(hour);
-    // Rounding can carry the sine just past 1 at the zenith.
-    s = std::fmin(1.0, std::fmax(-1.0, s));
+    // Rounding can carry the sine just past 1 at the zenith. Clamped by
+    // comparison, so that a NaN place stays NaN (fmin and fmax would
+    // answer the bound).
+    if (s > 1.0) s = 1.0;
+    else if (s < -1.0) s = -1.0;
     double h = std::atan2(s, std::sqrt(1.0 - s * s));
     double dm;
     if (ev == Event::transit) {

@@ -21,11 +21,14 @@ constexpr double step_cen = 0.001587953;
 constexpr double settled_cen = 1.5844043907014477e-09;
 // From a start a few days off the rule settles in two to four passes.
 constexpr int max_passes = 50;
-// An instant settled more than a quarter year from its start is no event of
-// the year asked for: the theory's longitudes have run away from the mean
-// motion (beyond about 10000 years from 2000), and the rule may have settled
-// on the neighbouring year's event.
-constexpr double max_drift_cen = 0.0025;
+// An instant settled more than a quarter year from the nearest start of its
+// quarter's events (the start of x, x + 1, x - 1, ... years) is no event of the
+// year asked for: the theory's longitudes have run away from the mean motion
+// (beyond about 10000 years from 2000), and the rule may have settled on the
+// neighbouring year's event. Measured from the nearest start, not from the
+// start of x itself, so that a fraction of a year in x, which moves the start
+// away from the event by up to half a year, is not taken for that drift.
+constexpr double max_drift_years = 0.25;
 
 // Annual aberration, 20.4898 arcseconds at 1 AU, in radians.
 constexpr double aberration_rad_au = 9.933744556e-05;
@@ -60,14 +63,16 @@ double apparent_longitude(double t) {
   return sph[1] - aberration_rad_au / sph[0] + nutation_in_longitude(t);
 }
 
+// Years from the instant t to the nearest start of the quarter's events.
+double drift_years(double t, int quarter) { return std::remainder((t - start_c0) / start_c1 - quarter * 0.25, 1.0); }
+
 double event_instant(double x, int quarter) {
-  const double start = start_c0 + start_c1 * x;
-  double t = start;
+  double t = start_c0 + start_c1 * x;
   for (int pass = 0; pass < max_passes; ++pass) {
     double dt = step_cen * std::sin(quarter * _pi_2 - apparent_longitude(t));
     t += dt;
     if (!(std::fabs(dt) > settled_cen))
-      return std::fabs(t - start) <= max_drift_cen ? t : std::numeric_limits<double>::quiet_NaN();
+      return std::fabs(drift_years(t, quarter)) <= max_drift_years ? t : std::numeric_limits<double>::quiet_NaN();
   }
   return std::numeric_limits<double>::quiet_NaN();
 }

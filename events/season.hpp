@@ -17,7 +17,9 @@ extern "C" {
 // degrees in the year 2000 + y (y is not rounded: a fraction shifts the start
 // estimates by that part of a year).
 //   y: years from 2000; out: the four instants, Julian centuries TT. An event
-//   whose iteration does not settle is NaN.
+//   whose iteration does not settle, or settles more than a quarter year from
+//   the mean motion's instant of that event in any year (far from 2000, where
+//   it may be a neighbouring year's), is NaN.
 //   Accuracy: set by the Sun theory at the current precision level and the
 //   5-second stop; at level 0 vs Meeus' VSOP87 instants (chapter 27: 2000 March
 //   equinox, 1962 June solstice of example 27.a): 0.6 s.

@@ -135,6 +135,9 @@ double *transform(const transform_spec *spec, const double in[3], double out[3])
         ecl = false;
       }
       precess(out, ecl, epoch, t - epoch);
+      // A true or apparent place of another equinox lies in that epoch's
+      // mean frame: the date's nutation turns it into the true frame.
+      if (src.type != mean) mean_to_true(out, c, ecl);
     }
     if (src.type == mean) change_plane(out, ecl, dst_ecl, c.cos_eps0, c.sin_eps0);
     else change_plane(out, ecl, dst_ecl, c.cos_eps, c.sin_eps);
@@ -185,6 +188,10 @@ double *transform(const transform_spec *spec, const double in[3], double out[3])
       _rotate3(out, m, out);
     }
   } else if (spec->target_equinox_mode != 0) {
+    // True and apparent places of another equinox are the true or apparent
+    // direction in that epoch's mean frame: the date's nutation comes out
+    // before the precession.
+    if (dst.type != mean) true_to_mean(out, c, dst_ecl);
     precess(out, dst_ecl, t, spec->target_equinox - t);
   }
 

@@ -12,8 +12,10 @@ extern "C" {
 // barycentric), plane (ecliptic, equator, horizon), kind (mean; true:
 // nutation; apparent: light deflection and annual aberration, applied in the
 // mean frame of the date, and diurnal aberration for a topocentric centre)
-// and equinox (of date, J2000, any epoch). Works on the date held in the
-// context that fun points to. in may equal out. A frame code with a type
+// and equinox (of date, J2000, any epoch; a true or apparent place of another
+// equinox is the true or apparent direction in that epoch's mean frame, the
+// date's nutation taken out before the precession). Works on the date held in
+// the context that fun points to. in may equal out. A frame code with a type
 // above 2 or a centre above 3 gives the failure value _qnan in each component.
 // Apparent geocentric places vs a chain of ERFA's eraLd, eraAb, eraPmat76
 // and eraNutm80 on the library's vectors: 0.03 mas (1950-2070).

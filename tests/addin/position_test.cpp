@@ -162,6 +162,121 @@ TEST(Position, ApparentPlacesAgreeWithAnErfaChain) {
   });
 }
 
+TEST(Position, TrueAndApparentPlacesOfAnotherEquinoxAgreeWithAnErfaChain) {
+  // A true or apparent place asked for J2000, B1950 or another epoch is the
+  // true or apparent direction in that epoch's mean frame: ERFA's place of
+  // the date (the chain above; topocentric with the observer of eraGd2gce
+  // turned by eraGst94, its rotational velocity added to the Earth's), the
+  // nutation of the date taken out (eraNutm80), precessed to the epoch
+  // (eraPmat76) and for the ecliptic turned by the epoch's obliquity
+  // (eraObl80). With the date's nutation left in, the places were 12-15" off.
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    const auto dt = reinterpret_cast<long double (*)(double)>(host.symbol("dt"));
+    ASSERT_NE(dt, nullptr);
+    auto vec = [&](double serial, const request &r, double v[3]) {
+      v[0] = ep(host, serial, r, "X"), v[1] = ep(host, serial, r, "Y"), v[2] = ep(host, serial, r, "Z");
+    };
+    constexpr double au_m = 1.495978707e11, c_au_day = 0.005775518310185184;  // days per AU of light
+    constexpr double omega = 7.292115855e-5, c_m_s = 299792458.0;
+    const double lon_west = -13.4, lat = 52.5;
+    struct Equinox {
+      const char *text;
+      double jd;
+    };
+    const Equinox equinoxes[] = {
+        {"J2000", 2451545.0}, {"B1950", 2451545.0 - 0.5000020955402403 * 36525}, {"JD2440000.5", 2440000.5}};
+    double worst_equ = 0, worst_ecl = 0;
+    for (const char *planet : {"Mars", "Jupiter"}) {
+      for (double serial : {30000.5, 36526.5, 45000.5}) {
+        const double jd = serial + serial_of_jd0, t_days = jd - 2451545.0;
+        // The mean geocentric place of the date with its light time, the
+        // Earth's velocity / c, as in the chain above.
+        double earth[3], body[3], geo[3], p_t[3][3];
+        vec(serial, {"Earth", "H", "EQ", "M", "D"}, earth);
+        eraPmat76(2451545.0, t_days, p_t);
+        double tau = 0;
+        for (int i = 0; i < 6; ++i) {
+          double b[3], p_ret[3][3], back[3][3], to_t[3][3];
+          vec(serial - tau, {planet, "H", "EQ", "M", "D"}, b);
+          eraPmat76(2451545.0, t_days - tau, p_ret);
+          eraTr(p_ret, back);
+          eraRxr(p_t, back, to_t);
+          eraRxp(to_t, b, body);
+          eraPmp(body, earth, geo);
+          tau = eraPm(geo) * c_au_day;
+        }
+        const double h = 0.01;
+        double bp[3], bm[3], v2000[3], v_earth[3];
+        vec(serial + h, {"Earth", "B", "EQ", "M", "J2000"}, bp);
+        vec(serial - h, {"Earth", "B", "EQ", "M", "J2000"}, bm);
+        for (int k = 0; k < 3; ++k) v2000[k] = (bp[k] - bm[k]) / (2 * h) * c_au_day;
+        eraRxp(p_t, v2000, v_earth);
+        double nm[3][3];
+        eraNutm80(2451545.0, t_days, nm);
+        // The observer and its velocity / c on the true equator of the date,
+        // at the library's universal time, then in the mean frame of the date.
+        double fixed[3], spin[3][3], obs_true[3], obs[3], v_obs_true[3], v_obs[3];
+        eraGd2gce(6378137.0, 0.00335281, -lon_west * deg, lat * deg, 0.0, fixed);
+        const double ut_days = t_days - static_cast<double>(dt(t_days / 36525)) * 36525;
+        eraIr(spin);
+        eraRz(-eraGst94(2451545.0, ut_days), spin);
+        eraRxp(spin, fixed, obs_true);
+        const double v_fixed[3] = {-omega * obs_true[1] / c_m_s, omega * obs_true[0] / c_m_s, 0.0};
+        for (int k = 0; k < 3; ++k) obs_true[k] /= au_m, v_obs_true[k] = v_fixed[k];
+        eraTrxp(nm, obs_true, obs);
+        eraTrxp(nm, v_obs_true, v_obs);
+        for (bool topocentric : {false, true}) {
+          double rel[3], vel[3];
+          for (int k = 0; k < 3; ++k) {
+            rel[k] = geo[k] - (topocentric ? obs[k] : 0.0);
+            vel[k] = v_earth[k] + (topocentric ? v_obs[k] : 0.0);
+          }
+          // True and apparent places of the date (true equator and equinox).
+          double p[3], q[3], e[3], p1[3], p2[3], of_date[2][3], len, em;
+          eraPn(rel, &len, p);
+          eraPn(body, &len, q);
+          eraPn(earth, &em, e);
+          eraLd(1.0, p, q, e, em, 1e-9, p1);
+          eraAb(p1, vel, em, std::sqrt(1 - eraPdp(vel, vel)), p2);
+          eraRxp(nm, p, of_date[0]);
+          eraRxp(nm, p2, of_date[1]);
+          for (const Equinox &eq : equinoxes) {
+            double p_eq[3][3], back[3][3], to_eq[3][3], obl[3][3];
+            eraPmat76(2451545.0, eq.jd - 2451545.0, p_eq);
+            eraTr(p_t, back);
+            eraRxr(p_eq, back, to_eq);
+            eraIr(obl);
+            eraRx(eraObl80(2451545.0, eq.jd - 2451545.0), obl);
+            for (int kind = 0; kind < 2; ++kind) {
+              double mean_of_date[3], equ[3], ecl[3], got[3];
+              eraTrxp(nm, of_date[kind], mean_of_date);
+              eraRxp(to_eq, mean_of_date, equ);
+              eraRxp(obl, equ, ecl);
+              const char *centre = topocentric ? "T" : "G", *type = kind == 0 ? "T" : "A";
+              const std::string what =
+                  std::string(planet) + " " + centre + " " + type + " " + eq.text + " serial " + std::to_string(serial);
+              vec(serial, {planet, centre, "EQ", type, eq.text, lon_west, lat}, got);
+              const double d_equ = eraSepp(got, equ);
+              vec(serial, {planet, centre, "EK", type, eq.text, lon_west, lat}, got);
+              const double d_ecl = eraSepp(got, ecl);
+              worst_equ = std::max(worst_equ, d_equ), worst_ecl = std::max(worst_ecl, d_ecl);
+              EXPECT_LT(d_equ / arcsec, 0.001) << what << " equatorial";
+              // Our ecliptic of the date has Laskar's obliquity, the epoch's
+              // ecliptic comes from the IAU 1976 ecliptic precession: both
+              // differ from the IAU 1980 obliquity by a few mas at most.
+              EXPECT_LT(d_ecl / arcsec, 0.01) << what << " ecliptic";
+            }
+          }
+        }
+      }
+    }
+    std::printf("largest difference from the ERFA chain: %.3f mas equatorial, %.3f mas ecliptic\n",
+                worst_equ / arcsec * 1000, worst_ecl / arcsec * 1000);
+  });
+}
+
 TEST(Position, EpochEquinoxesArePrecessedMeanPlaces) {
   // Mean geocentric places for J2000, B1950 and J2050 against J2000 places
   // precessed with eraPmat76; a date text equal to the date is the equinox
@@ -193,6 +308,41 @@ TEST(Position, EpochEquinoxesArePrecessedMeanPlaces) {
   });
 }
 #endif
+
+TEST(Position, AnEpochAtTheDateItself) {
+  // A named epoch equal to the date: a mean place is that of the equinox of
+  // the date, bit for bit; a true or apparent place stays in the epoch's mean
+  // frame, without the date's nutation (about 14" at J2000.0), and runs on
+  // continuously through that date. The cache tells "D" from "J2000" at J2000.0.
+  in_fresh_process([] {
+    test_host host;
+    host.start();
+    struct Case {
+      double serial;
+      const char *epoch;
+    };
+    const Case cases[] = {{36526.5, "J2000"}, {2440000.5 - serial_of_jd0, "JD2440000.5"}};
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.epoch);
+      for (const char *sub : {"X", "Y", "Z"})
+        EXPECT_EQ(ep(host, c.serial, {"Mars", "G", "EQ", "M", c.epoch}, sub),
+                  ep(host, c.serial, {"Mars", "G", "EQ", "M", "D"}, sub));
+      for (const char *type : {"T", "A"}) {
+        const place of_date = place_of(host, c.serial, {"Mars", "G", "EQ", type, "D"});
+        const place at = place_of(host, c.serial, {"Mars", "G", "EQ", type, c.epoch});
+        const double sep = std::acos(std::sin(at.lat) * std::sin(of_date.lat) +
+                                     std::cos(at.lat) * std::cos(of_date.lat) * std::cos(at.lon - of_date.lon));
+        EXPECT_GT(sep / arcsec, 5.0) << type;
+        // A second either side (beyond the 1e-10 centuries of "the same
+        // equinox"): Mars' motion cancels in the mean of the two places.
+        const place before = place_of(host, c.serial - 1.0 / 86400, {"Mars", "G", "EQ", type, c.epoch});
+        const place after = place_of(host, c.serial + 1.0 / 86400, {"Mars", "G", "EQ", type, c.epoch});
+        expect_angle((before.lon + after.lon) / 2, at.lon, 0.001 * arcsec, "right ascension around the epoch");
+        expect_angle((before.lat + after.lat) / 2, at.lat, 0.001 * arcsec, "declination around the epoch");
+      }
+    }
+  });
+}
 
 TEST(Position, OriginsAndCentres) {
   in_fresh_process([] {

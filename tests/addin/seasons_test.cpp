@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "support/test_host.hpp"
 
@@ -46,6 +47,33 @@ TEST(Seasons, InstantsOfTheYear) {
 
     EXPECT_TRUE(std::isnan(season(h, 2024, "XX", "UT")));
     EXPECT_TRUE(std::isnan(season(h, NAN, "SP", "UT")));
+  });
+}
+
+TEST(Seasons, YearsWithAFraction) {
+  // The year is not rounded: a fraction moves the start of the search, which
+  // settles on the event of the year itself below .5, on that of the next
+  // year above, and at .5 on the nearer of the two.
+  in_fresh_process([] {
+    test_host h;
+    h.start();
+    struct Case {
+      double year;
+      const char *key;
+      double own, next;  // the event is that of year own, or of either year
+    };
+    const Case cases[] = {
+        {2000.2, "SP", 2000, 2000}, {2000.3, "SP", 2000, 2000}, {2000.3, "AU", 2000, 2000},
+        {2000.5, "SU", 2000, 2001}, {2000.5, "WI", 2000, 2001}, {2000.7, "SP", 2001, 2001},
+        {2000.7, "WI", 2001, 2001}, {2000.9, "SP", 2001, 2001}, {1962.3, "SU", 1962, 1962},
+    };
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::to_string(c.year) + " " + c.key);
+      const double got = season(h, c.year, c.key, "UT");
+      const double own = season(h, c.own, c.key, "UT"), next = season(h, c.next, c.key, "UT");
+      ASSERT_TRUE(std::isfinite(got));
+      EXPECT_NEAR(got, std::fabs(got - own) < std::fabs(got - next) ? own : next, 10.0 / 86400);
+    }
   });
 }
 

@@ -299,4 +299,36 @@ TEST(Visible, CacheAndPrecisionLevel) {
   });
 }
 
+TEST(Visible, NotANumberGivesNoCulmination) {
+  // A NaN date, longitude or latitude: rise and set are no event
+  // (+infinity) and the culmination altitude is the failure value, the
+  // quiet NaN with the sign bit set, not -90 degrees. The transit needs no
+  // latitude: only a NaN date or longitude takes it.
+  in_fresh_process([] {
+    test_host h;
+    h.start();
+    struct Case {
+      const char *what;
+      double date, lon, lat;
+      bool transit;
+    };
+    const Case cases[] = {
+        {"date", NAN, 0, 50, false},
+        {"longitude", 45000, NAN, 50, false},
+        {"latitude", 45000, 0, NAN, true},
+    };
+    for (const Case &c : cases) {
+      for (const char *object : {"Sun", "Moon", "Mars"}) {
+        SCOPED_TRACE(std::string(c.what) + " " + object);
+        const double cu = visible(h, c.date, object, "CU", "UT", c.lon, c.lat);
+        EXPECT_TRUE(std::isnan(cu) && std::signbit(cu)) << cu;
+        for (const char *key : {"RI", "SE"}) EXPECT_EQ(visible(h, c.date, object, key, "UT", c.lon, c.lat), inf) << key;
+        const double tr = visible(h, c.date, object, "TR", "UT", c.lon, c.lat);
+        if (c.transit) EXPECT_TRUE(tr >= 0 && tr <= 1) << tr;
+        else EXPECT_EQ(tr, inf);
+      }
+    }
+  });
+}
+
 }  // namespace

@@ -154,6 +154,40 @@ TEST_F(Riset, EventsThatDoNotOccur) {
   EXPECT_EQ(r.set, 2.0);
 }
 
+TEST_F(Riset, NotANumberAnywhereGivesNoTransitAltitude) {
+  // A NaN place, sidereal time or latitude gives a NaN altitude at transit,
+  // not the bound of the clamp of its sine (-90 degrees), and no rising or
+  // setting. The transit instant needs only the hour angle: a NaN
+  // declination or latitude leaves it.
+  tzone = 0;
+  struct Case {
+    const char *what;
+    double ra, decl, theta0, lat;
+    bool transit;
+  };
+  const Case cases[] = {
+      {"right ascension", NAN, 0.1, 2.0, 40 * deg, false},
+      {"declination", 1.0, NAN, 2.0, 40 * deg, true},
+      {"sidereal time", 1.0, 0.1, NAN, 40 * deg, false},
+      {"latitude", 1.0, 0.1, 2.0, NAN, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    observer(c.lat, 60);
+    const double ra[3] = {c.ra, c.ra, c.ra};
+    const double decl[3] = {c.decl, c.decl, c.decl};
+    riset_window w = window(c.theta0, ra, decl);
+    riset_rec r{};
+    r.h0 = -0.0146;
+    riset(&w, &r);
+    EXPECT_TRUE(std::isnan(r.transit_alt)) << r.transit_alt;
+    EXPECT_EQ(r.rise, 2.0);
+    EXPECT_EQ(r.set, 2.0);
+    if (c.transit) EXPECT_TRUE(r.transit >= 0 && r.transit < 1) << r.transit;
+    else EXPECT_EQ(r.transit, 2.0);
+  }
+}
+
 TEST_F(Riset, TransitAltitudeAtTheZenith) {
   // A body at the zenith at transit (declination = latitude, about 40
   // degrees) where the sine of the altitude rounds to just past 1.

@@ -66,6 +66,63 @@ TEST(Season, EveryYearGetsItsOwnEvents) {
   }
 }
 
+TEST(Season, FractionalYearsSettleOnTheNearestEvent) {
+  // A fraction of a year moves every start by that part of a year: below .5
+  // the search settles on the events of the year itself, above .5 on those
+  // of the next, and at .5 on whichever lies nearer to the start
+  // (0.0022092180636917 + 0.0099997861648226 x centuries for x = y + i / 4)
+  // in the Sun's longitude: the one on the start's side of the opposite
+  // event, where the correction rule repels.
+  for (double y : {0.0, -38.0, 24.0, -2000.0, 1000.0}) {
+    season_rec own{}, next{};
+    season(y, &own);
+    season(y + 1, &next);
+    const double own_t[4] = {own.march_equinox, own.june_solstice, own.september_equinox, own.december_solstice};
+    const double next_t[4] = {next.march_equinox, next.june_solstice, next.september_equinox, next.december_solstice};
+    for (double fraction : {0.3, 0.5, 0.7}) {
+      SCOPED_TRACE(std::to_string(2000 + y + fraction));
+      season_rec s{};
+      season(y + fraction, &s);
+      const double got[4] = {s.march_equinox, s.june_solstice, s.september_equinox, s.december_solstice};
+      for (int i = 0; i < 4; ++i) {
+        const double start = 0.0022092180636917 + 0.0099997861648226 * (y + fraction + i * 0.25);
+        const double opposite = i < 2 ? own_t[i + 2] : next_t[i - 2];
+        const double nearer = start < opposite ? own_t[i] : next_t[i];
+        const double expected = fraction < 0.5 ? own_t[i] : fraction > 0.5 ? next_t[i] : nearer;
+        EXPECT_NEAR(jde(got[i]), jde(expected), 10 * second) << "event " << i;
+      }
+    }
+  }
+}
+
+TEST(Season, FarYearsNeverGetANeighbouringYearsEvent) {
+  // Around the year 40000 the theory's events lie four months and more from
+  // the mean motion's, and from 45000 on the search would settle on the
+  // neighbouring year's: no event, whatever the fraction. At 30000 (about 24
+  // days off) the events are those of the nearest year as everywhere.
+  for (double year : {40000.0, 42000.0, 45000.0}) {
+    for (double fraction : {0.0, 0.3, 0.5, 0.7}) {
+      SCOPED_TRACE(std::to_string(year + fraction));
+      season_rec s{};
+      season(year + fraction - 2000, &s);
+      EXPECT_TRUE(std::isnan(s.march_equinox));
+      EXPECT_TRUE(std::isnan(s.june_solstice));
+      EXPECT_TRUE(std::isnan(s.september_equinox));
+      EXPECT_TRUE(std::isnan(s.december_solstice));
+    }
+  }
+  season_rec own{}, next{}, early{}, late{};
+  season(28000, &own);
+  season(28001, &next);
+  season(28000.3, &early);
+  season(28000.7, &late);
+  EXPECT_TRUE(std::isfinite(own.march_equinox) && std::isfinite(next.december_solstice));
+  EXPECT_NEAR(jde(early.march_equinox), jde(own.march_equinox), 10 * second);
+  EXPECT_NEAR(jde(early.december_solstice), jde(own.december_solstice), 10 * second);
+  EXPECT_NEAR(jde(late.march_equinox), jde(next.march_equinox), 10 * second);
+  EXPECT_NEAR(jde(late.december_solstice), jde(next.december_solstice), 10 * second);
+}
+
 TEST(Season, NotANumber) {
   season_rec s{};
   season(NAN, &s);

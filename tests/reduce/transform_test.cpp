@@ -1,6 +1,7 @@
 #include "reduce/transform.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "context_fixture.hpp"
 #include "numeric/constants.hpp"
@@ -175,3 +176,42 @@ TEST_F(Transform, EquinoxesAgreeWithPrecessionOfTheOtherPath) {
 }
 
 }  // namespace
+
+TEST_F(Transform, TrueAndApparentPlacesOfAnotherEquinoxLieInItsMeanFrame) {
+  // The nutation of the date comes out before the precession: a true place
+  // of J2000, B1950 or another epoch is the mean place there (the true kind
+  // adds nothing but nutation), in either plane, from the geocentre and from
+  // the observer. An apparent place of another epoch taken back to the mean
+  // place of the date returns it: the source side puts the nutation back
+  // (geocentric: a topocentric source keeps its diurnal aberration).
+  const double v[3] = {-0.4, 0.6, 0.02};
+  struct Epoch {
+    int mode;
+    double equinox;
+  };
+  const Epoch epochs[] = {{1, 0.0}, {2, -0.5000020955402403}, {3, 0.37}};
+  for (const Epoch &e : epochs) {
+    for (int centre_plane : {0x100, 0x110, 0x200, 0x210}) {
+      SCOPED_TRACE(std::to_string(e.mode) + " " + std::to_string(centre_plane));
+      transform_spec mean = spec(5, 0x000, centre_plane, 0, e.mode, e.equinox);
+      transform_spec tru = spec(5, 0x000, centre_plane | 1, 0, e.mode, e.equinox);
+      double m[3], t[3];
+      transform(&mean, v, m);
+      transform(&tru, v, t);
+      expect_vec(t, m, 1e-15, "true against mean");
+
+      if (centre_plane >= 0x200) continue;
+      transform_spec app = spec(5, 0x000, centre_plane | 2, 0, e.mode, e.equinox);
+      double a[3], back[3], of_date[3];
+      transform(&app, v, a);
+      transform_spec back_spec = spec(5, centre_plane | 2, centre_plane, e.mode, 0);
+      back_spec.source_equinox = e.equinox;
+      transform(&back_spec, a, back);
+      transform_spec mean_of_date = spec(5, 0x000, centre_plane);
+      transform(&mean_of_date, v, of_date);
+      // The inverse corrections are exact to first order: 1e-8 of 20" of a
+      // vector of 1.5 AU.
+      expect_vec(back, of_date, 1.5e-12, "apparent of the epoch back to mean of the date");
+    }
+  }
+}
