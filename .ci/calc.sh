@@ -27,7 +27,7 @@ saved=$(mktemp -d)
 trap 'rm -rf "$saved"' EXIT
 
 status=0
-/usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang en --save "$saved" examples/tour.csv || status=1
+/usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang en --save "$saved" examples/tour.csv tests/calc/texts.csv || status=1
 /usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang de --save "$saved" examples/tour-de.csv || status=1
 /usr/bin/python3 tests/calc/reload.py --build "$build" "$saved/en.json" "$saved/de.json" || status=1
 exit $status

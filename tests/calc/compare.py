@@ -13,7 +13,7 @@ checks every cell against the same call made directly into the add-in:
   with DIR/<lang>.json recording each formula cell's stored formula and value,
   for reload.py.
 
-    compare.py --build DIR --lang en|de [--all] [--save DIR] SHEET.csv|SHEET.tsv...
+    compare.py --build DIR --lang en|de [--all] [--save DIR] SHEET.csv...
 
 Formulas are add-in calls whose arguments are numbers, quoted texts, sums and
 differences of these, or further add-in calls. Exit status 1 on any mismatch.
@@ -152,7 +152,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(O.TOP, "build"))
     ap.add_argument("--lang", default="en", choices=["en", "de"])
-    ap.add_argument("--all", action="store_true", help="each sheet must call every function of the catalogue")
+    ap.add_argument("--all", action="store_true", help="the first sheet must call every function of the catalogue")
     ap.add_argument("--save", help="folder for the first sheet saved as .ods and .xlsx")
     ap.add_argument("sheets", nargs="+")
     opts = ap.parse_args()
@@ -165,7 +165,7 @@ def main():
             sheet = doc.Sheets.getByIndex(0)
             found = check_cells(sheet, formulas, addin, path)
             used = {name.upper() for _, _, f in formulas for name in NAME.findall(outside_texts(f, str))}
-            missing = sorted(set(addin.functions) - used) if opts.all else []
+            missing = sorted(set(addin.functions) - used) if opts.all and n == 0 else []
             if missing:
                 found += 1
                 print(f"{path}: never calls {', '.join(missing)}")

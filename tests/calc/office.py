@@ -152,6 +152,8 @@ class AddIn:
         raise KeyError(name)
 
     def call(self, name, args):
+        """The result of a direct call, or OVERFLOW where a text argument does
+        not fit the host's 256-byte buffer (a host does not call then)."""
         export = self.export_name(name)
         types = next(f[1] for f in self.functions.values() if f[0] == export)
         if len(args) != len(types) - 1:
@@ -162,7 +164,10 @@ class AddIn:
                 cell = ctypes.c_double(float(value))
                 pointers.append(ctypes.byref(cell))
             else:
-                cell = ctypes.create_string_buffer(str(value).encode("latin-1", "replace"), 256)
+                text = str(value).encode("latin-1", "replace")
+                if len(text) >= 256:
+                    return OVERFLOW
+                cell = ctypes.create_string_buffer(text, 256)
                 pointers.append(cell)
             keep.append(cell)
         if types[0] == 0:
@@ -173,6 +178,11 @@ class AddIn:
         getattr(self.lib, export)(result, *pointers)
         return result.value.decode("latin-1")
 
+
+# A direct call a host refuses: a text argument of 256 bytes or more. Calc
+# shows its error 513, string overflow, as a host of the classic interface does.
+OVERFLOW = "<string overflow>"
+STRING_OVERFLOW_ERROR = 513
 
 # What Calc shows for a number result that is not a number (its error 503), in
 # the English and the German interface.
@@ -187,6 +197,8 @@ def text_result(cell):
 def cell_matches(cell, direct):
     """A computed cell against the direct call: the same text, the very same
     number, or an error shown as #NUM! where the direct call gives no number."""
+    if direct is OVERFLOW:
+        return cell.getError() == STRING_OVERFLOW_ERROR
     if isinstance(direct, str):
         return cell.getError() == 0 and text_result(cell) and cell.getString() == direct
     if math.isnan(direct) or math.isinf(direct):
