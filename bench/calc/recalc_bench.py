@@ -12,7 +12,10 @@ in Calc beyond the function itself.
 
     bench/calc/recalc_bench.py [--build DIR] [--runs N]
 
-Reports the median of N runs (default 5) per cell, in microseconds.
+Runs in LibreOffice and direct runs take turns (N of each, default 5); the
+best and the median are reported per cell, in microseconds. The script holds
+no UNO cell objects while it measures: LibreOffice tells every such object of
+a client about each recalculation, which would be measured as well.
 """
 import argparse
 import ctypes
