@@ -9,7 +9,7 @@ checks every cell against the same call made directly into the add-in:
 - the same formulas typed (as into a cell) with the names in lower case and in
   mixed case;
 - the function wizard's list against the add-in's catalogue;
-- with --save DIR, the first sheet saved as DIR/<lang>.ods and DIR/<lang>.xlsx,
+- with --save DIR, the first sheet saved as DIR/<lang>.ods, .fods and .xlsx,
   with DIR/<lang>.json recording each formula cell's stored formula and value,
   for reload.py.
 
@@ -175,9 +175,10 @@ def main():
                 os.makedirs(opts.save, exist_ok=True)
                 base = os.path.join(opts.save, opts.lang)
                 O.save(doc, base + ".ods", "calc8")
+                O.save(doc, base + ".fods", "OpenDocument Spreadsheet Flat XML")
                 O.save(doc, base + ".xlsx", "Calc MS Excel 2007 XML")
                 with open(base + ".json", "w", encoding="utf-8") as out:
-                    json.dump({"sheet": path, "lang": opts.lang, "files": [base + ".ods", base + ".xlsx"],
+                    json.dump({"sheet": path, "lang": opts.lang, "files": [base + ".ods", base + ".fods", base + ".xlsx"],
                                "cells": record(sheet, formulas)}, out, ensure_ascii=False, indent=1)
 
             # The same formulas typed with the names in lower and in mixed case.

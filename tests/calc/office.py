@@ -48,13 +48,15 @@ def free_port():
 
 
 class Office:
-    """One LibreOffice process in the English or German interface."""
+    """One LibreOffice process in the English or German interface, with the
+    extension or (extension=False) on a new profile without it."""
 
-    def __init__(self, build, lang):
+    def __init__(self, build, lang, extension=True):
         self.lang = lang
         self.work = tempfile.mkdtemp(prefix="skyvane-calc-")
-        subprocess.run([os.path.join(TOP, "scripts", "calc"), "--lang", lang, "--build", build, "--setup", self.work],
-                       check=True)
+        if extension:
+            subprocess.run([os.path.join(TOP, "scripts", "calc"), "--lang", lang, "--build", build,
+                            "--setup", self.work], check=True)
         self.port = free_port()
         self.process = subprocess.Popen(
             ["soffice", f"-env:UserInstallation=file://{self.work}/profile", "--headless", "--invisible",

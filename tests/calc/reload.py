@@ -7,6 +7,9 @@ saving, the same value as the saving process computed (texts such as the
 eclipse types follow the interface language, so texts are checked against the
 direct call in English), and equal to the direct call.
 
+The same files are opened once more in a LibreOffice without the extension
+(what a recipient without it sees).
+
 For .ods files the saved content itself is checked too: every formula of ours
 is stored as of:=ORG.SKYVANE.CALC.FUNCTIONS.<METHOD>(...), with the methods
 below, which are what saved sheets depend on and must never change.
@@ -88,7 +91,46 @@ def main():
                 print(f"{path} (saved in the {record['lang']} interface, opened in en, recalculated): "
                       f"{len(record['cells'])} formulas, {found} mismatches")
                 failures += found
+        failures += without_extension(opts.build, opts.records)
     return 1 if failures else 0
+
+
+def without_extension(build, records):
+    """Where the extension is not installed: the formulas stay as they were
+    saved, an .xlsx shows the values it was saved with, and once recalculated
+    every cell shows #NAME?. (An .ods shows some cells' saved values and
+    #NAME? in others until then.)"""
+    failures = 0
+    with O.Office(build, "en", extension=False) as office:
+        for record_path in records:
+            with open(record_path, encoding="utf-8") as f:
+                record = json.load(f)
+            for path in record["files"]:
+                doc = office.load(path)
+                sheet = doc.Sheets.getByIndex(0)
+                cells = [(c, sheet.getCellByPosition(c["column"], c["row"])) for c in record["cells"]]
+                found = 0
+                for c, cell in cells:
+                    if cell.getFormula().upper() != c["stored"].upper():
+                        found += 1
+                        print(f"WITHOUT {path}: {c['typed']} loads as {cell.getFormula()!r}")
+                    elif path.endswith(".xlsx") and c["value"] is not None and not same_shown(cell, c["value"]):
+                        found += 1
+                        print(f"WITHOUT {path}: {c['typed']} shows {cell.getString()!r}, saved {c['value']!r}")
+                doc.calculateAll()
+                found += sum(cell.getString() != "#NAME?" for _, cell in cells)
+                doc.close(True)
+                print(f"{path} opened without the extension: {len(cells)} formulas, {found} mismatches")
+                failures += found
+    return failures
+
+
+def same_shown(cell, saved):
+    """A value loaded from a file's cache: .xlsx keeps numbers to 15
+    significant digits and texts without their leading and trailing blanks."""
+    if isinstance(saved, str):
+        return cell.getString() == saved.strip()
+    return f"{cell.getValue():.14e}" == f"{saved:.14e}"
 
 
 if __name__ == "__main__":
