@@ -76,7 +76,9 @@ class Library:
     """The loaded add-in and its catalogue in English and German."""
 
     def __init__(self, path, languages=(ENGLISH, GERMAN)):
-        self.lib = ctypes.CDLL(path)
+        # PyDLL keeps Python's lock during every call: the add-in's state is
+        # process-wide, so no two calls may run at once.
+        self.lib = ctypes.PyDLL(path)
         self.functions = []
         for language in languages:
             self._read_catalogue(language)
