@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The add-in inside LibreOffice Calc, the real host, through the extension
 # skyvane.oxt: the example sheets computed in the English and the German
-# interface, every cell checked against a direct call, the names typed in lower
-# and mixed case, the function wizard's list; the sheets saved as .ods and .xlsx
-# and opened again by a fresh LibreOffice process of the English interface,
-# recalculated and checked once more.
+# interface (and under an ISO 8859-1 locale), every cell checked against a direct
+# call, the names typed in lower and mixed case, the function wizard's list; the
+# sheets saved as .ods, .fods and .xlsx and opened again by a fresh LibreOffice
+# process of the English interface, recalculated and checked once more, and by
+# one without the extension.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -24,10 +25,18 @@ cmake "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target skyvane skyvane-oxt
 
 saved=$(mktemp -d)
-trap 'rm -rf "$saved"' EXIT
+locales=$(mktemp -d)
+trap 'rm -rf "$saved" "$locales"' EXIT
+# Debian's locales package is in .ci/run's list.
+localedef -i de_DE -f ISO-8859-1 "$locales/de_DE.ISO-8859-1" >/dev/null 2>&1 || true
 
 status=0
-/usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang en --save "$saved" examples/tour.csv tests/calc/texts.csv || status=1
+export LC_ALL=C.UTF-8
+/usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang en --save "$saved" \
+  examples/tour.csv tests/calc/texts.csv || status=1
 /usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang de --save "$saved" examples/tour-de.csv || status=1
+# The process locale's character set does not reach the add-in's texts.
+env LOCPATH="$locales" LC_ALL=de_DE.ISO-8859-1 /usr/bin/python3 tests/calc/compare.py --build "$build" --lang de \
+  examples/tour-de.csv | sed 's/$/ [ISO 8859-1 locale]/' || status=1
 /usr/bin/python3 tests/calc/reload.py --build "$build" "$saved/en.json" "$saved/de.json" || status=1
 exit $status

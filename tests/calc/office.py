@@ -87,9 +87,15 @@ class Office:
                                                  properties(Hidden=True, **filter_properties))
 
     def load_csv(self, path):
-        """A sheet of formulas in CSV (or TSV), UTF-8, as the user's CSV import reads it."""
+        """A sheet of formulas in CSV (or TSV), UTF-8, as the user's CSV import
+        reads it. A copy is loaded, so no lock file is left beside the original."""
+        copy = os.path.join(self.work, os.path.basename(path))
+        shutil.copyfile(path, copy)
         separator = 9 if path.endswith(".tsv") else 44
-        return self.load(path, FilterName="Text - txt - csv (StarCalc)", FilterOptions=f"{separator},34,76,1")
+        doc = self.load(copy, FilterName="Text - txt - csv (StarCalc)", FilterOptions=f"{separator},34,76,1")
+        if doc is None:
+            raise RuntimeError(f"LibreOffice could not load {path}")
+        return doc
 
     def new_sheet(self):
         return self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, properties(Hidden=True))
