@@ -1,7 +1,11 @@
 """The function wizard's list (UNO FunctionDescriptions) against the add-in's
 own catalogue: every function with its display name (Calc shows it upper-cased),
-description, and argument names and descriptions, in the interface language.
+description, and argument names and descriptions, in the interface language,
+listed in the category Add-In.
 """
+
+# com.sun.star.sheet.FunctionCategory.ADDIN
+ADDIN_CATEGORY = 11
 
 
 def check_catalogue(office, addin):
@@ -21,6 +25,9 @@ def check_catalogue(office, addin):
         arguments = [(a.Name, a.Description) for a in got["Arguments"]]
         if got["Description"] != texts[0][1] or arguments != texts[1:]:
             print(f"catalogue ({office.lang}): {name}: {got['Description']!r} {arguments!r} != {texts!r}"[:600])
+            failures += 1
+        if got["Category"] != ADDIN_CATEGORY:
+            print(f"catalogue ({office.lang}): {name}: category {got['Category']}, not Add-In")
             failures += 1
         if any(a.IsOptional for a in got["Arguments"]):
             print(f"catalogue ({office.lang}): {name}: an argument is listed as optional")

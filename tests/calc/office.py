@@ -17,7 +17,7 @@ from com.sun.star.beans import PropertyValue
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ENGLISH, GERMAN = 0x0409, 0x0407
-# Our ports (the machine is shared with other LibreOffice runs).
+# The TCP ports these tests give LibreOffice (the first free one).
 PORTS = range(2100, 2200)
 # The name under which a cell stores a skyvane function: PREFIX + method name.
 PROGRAMMATIC_PREFIX = "org.skyvane.calc.Functions."
