@@ -9,6 +9,10 @@ catalogue calls, English or German. A worksheet call goes straight to the
 add-in, loaded with ctypes from the extension's folder (libskyvane.so, or the
 64-bit skyvane.dll on Windows).
 
+The component is Python rather than C++ against the SDK so that one
+extension serves LibreOffice on Linux and on Windows (which ships its own
+Python): only the add-in library differs, and ctypes loads either.
+
 A cell stores the programmatic name org.skyvane.calc.Functions.<method>,
 <method> being the function's export name without "EP_" (easter, visible ...),
 so a saved sheet opens in any interface language.
