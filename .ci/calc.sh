@@ -13,7 +13,7 @@ build=${1:-build}
 SUDO=
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 # libreoffice-dev: the SDK's unoidl-write, which the build needs for skyvane.oxt.
-packages="libreoffice-calc libreoffice-l10n-de libreoffice-dev python3-uno"
+packages="libreoffice-calc libreoffice-l10n-de libreoffice-dev python3-uno locales"
 # shellcheck disable=SC2086
 if ! dpkg -s $packages >/dev/null 2>&1; then
   $SUDO apt-get update -q
@@ -27,7 +27,6 @@ cmake --build "$build" -j "$(nproc)" --target skyvane skyvane-oxt
 saved=$(mktemp -d)
 locales=$(mktemp -d)
 trap 'rm -rf "$saved" "$locales"' EXIT
-# Debian's locales package is in .ci/run's list.
 localedef -i de_DE -f ISO-8859-1 "$locales/de_DE.ISO-8859-1" >/dev/null 2>&1 || true
 
 status=0
