@@ -1,71 +1,38 @@
-#!/usr/bin/env python3
-"""Computes a sheet of skyvane formulas in LibreOffice Calc and checks every cell
-against the same call made directly into the add-in (loaded with ctypes, driven as
-the host drives it).
+#!/usr/bin/python3
+"""Computes sheets of skyvane formulas in LibreOffice Calc with skyvane.oxt
+installed, in one LibreOffice process of the English or German interface, and
+checks every cell against the same call made directly into the add-in:
 
-    compare.py --build DIR --lang en|de SHEET.csv|SHEET.tsv
+- each SHEET as the CSV import reads it: the same text, the very same number,
+  or #NUM! where the direct call gives no number; and every cell stores the
+  function's programmatic name (org.skyvane.calc.Functions.<method>);
+- the same formulas typed (as into a cell) with the names in lower case and in
+  mixed case;
+- the function wizard's list against the add-in's catalogue;
+- with --save DIR, the first sheet saved as DIR/<lang>.ods, .fods and .xlsx,
+  with DIR/<lang>.json recording each formula cell's stored formula and value,
+  for reload.py.
 
-Formulas are add-in calls whose arguments are numbers, quoted texts or further
-add-in calls. A cell passes when LibreOffice shows what the direct call gives:
-the same text, or the same number to 15 significant digits (LibreOffice's CSV
-output), or #NUM! where the direct call gives NaN. Exit status 1 on any mismatch.
+    compare.py --build DIR --lang en|de [--all] [--save DIR] SHEET.csv...
+
+Formulas are add-in calls whose arguments are numbers, quoted texts, sums and
+differences of these, or further add-in calls. Exit status 1 on any mismatch.
 """
 import argparse
 import csv
-import ctypes
-import math
+import json
 import os
 import re
-import subprocess
 import sys
 
-TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import office as O
+from catalogue import check_catalogue
+
+NAME = re.compile(r"([A-Za-z][A-Za-z0-9.]*)\(")
 
 
-class AddIn:
-    """The add-in as the host sees it: the catalogue first, then calls by export name."""
-
-    def __init__(self, path, language):
-        self.lib = ctypes.CDLL(path)
-        lang = ctypes.c_uint16(language)
-        self.lib.SetLanguage(ctypes.byref(lang))
-        count = ctypes.c_uint16(0)
-        self.lib.GetFunctionCount(ctypes.byref(count))
-        self.functions = {}
-        for no in range(count.value):
-            n = ctypes.c_uint16(no)
-            export = ctypes.create_string_buffer(256)
-            display = ctypes.create_string_buffer(256)
-            types = (ctypes.c_int32 * 16)(*([5] * 16))
-            nparams = ctypes.c_uint16(0)
-            self.lib.GetFunctionData(ctypes.byref(n), export, ctypes.byref(nparams), types, display)
-            name = display.value.decode("latin-1").upper()
-            self.functions[name] = (export.value.decode("latin-1"), list(types[: nparams.value]))
-
-    def call(self, name, args):
-        export, types = self.functions[name]
-        if len(args) != len(types) - 1:
-            raise ValueError(f"{name}: {len(args)} arguments, {len(types) - 1} expected")
-        keep = []
-        pointers = []
-        for value, code in zip(args, types[1:]):
-            if code == 0:
-                cell = ctypes.c_double(float(value))
-            else:
-                cell = ctypes.create_string_buffer(str(value).encode("latin-1"), 256)
-            keep.append(cell)
-            pointers.append(ctypes.byref(cell) if code == 0 else cell)
-        if types[0] == 0:
-            result = ctypes.c_double(0.0)
-            getattr(self.lib, export)(ctypes.byref(result), *pointers)
-            return result.value
-        result = ctypes.create_string_buffer(b"\xAA" * 256, 256)
-        getattr(self.lib, export)(result, *pointers)
-        return result.value.decode("latin-1")
-
-
-def evaluate(formula, addin, decimal_comma):
-    """Evaluates a formula of add-in calls with literal or nested arguments."""
+def evaluate(formula, addin):
+    """Evaluates a formula of add-in calls with the direct calls."""
     text, pos = formula[1:], 0
 
     def skip():
@@ -98,7 +65,7 @@ def evaluate(formula, addin, decimal_comma):
                     return s
                 else:
                     s, pos = s + text[pos], pos + 1
-        m = re.compile(r"[A-Z][A-Z0-9]*\(").match(text, pos)
+        m = NAME.match(text, pos)
         if m:
             pos = m.end()
             args = []
@@ -114,13 +81,12 @@ def evaluate(formula, addin, decimal_comma):
             if text[pos] != ")":
                 raise ValueError(f"cannot read {formula!r}")
             pos += 1
-            return addin.call(m.group(0)[:-1], args)
-        m = re.compile(r"-?[0-9.,]+(?:[eE][-+]?[0-9]+)?").match(text, pos)
+            return addin.call(m.group(1), args)
+        m = re.compile(r"-?[0-9.]+(?:[eE][-+]?[0-9]+)?").match(text, pos)
         if not m:
             raise ValueError(f"cannot read {formula!r}")
         pos = m.end()
-        number = m.group(0)
-        return float(number.replace(",", ".") if decimal_comma else number)
+        return float(m.group(0))
 
     value = expression()
     skip()
@@ -129,54 +95,108 @@ def evaluate(formula, addin, decimal_comma):
     return value
 
 
-def same(shown, direct):
-    if isinstance(direct, str):
-        return shown == direct
-    if math.isnan(direct):
-        return shown in ("#NUM!", "#ZAHL!", "Err:502", "Fehler:502")
-    if math.isinf(direct):
-        return shown in ("#NUM!", "#ZAHL!", "inf", "#DIV/0!")
-    try:
-        value = float(shown.replace(",", "."))
-    except ValueError:
-        return False
-    return f"{value:.14e}" == f"{direct:.14e}" or abs(value - direct) <= 1e-14 * max(1.0, abs(direct))
+def outside_texts(formula, change):
+    """The formula with change applied to every part outside quoted texts."""
+    parts = formula.split('"')
+    return '"'.join(change(p) if k % 2 == 0 else p for k, p in enumerate(parts))
+
+
+def with_names(formula, rename):
+    return outside_texts(formula, lambda part: NAME.sub(lambda m: rename(m.group(1)) + "(", part))
+
+
+def mixed_case(name):
+    return "".join(ch.upper() if k % 2 else ch.lower() for k, ch in enumerate(name))
+
+
+def stored_formula(formula, addin):
+    """What getFormula() gives for a typed formula: every name replaced by
+    the programmatic one, upper-cased."""
+    return with_names(formula, lambda name: (O.PROGRAMMATIC_PREFIX + addin.export_name(name)[3:]).upper())
+
+
+def read_sheet(path):
+    delimiter = "\t" if path.endswith(".tsv") else ","
+    with open(path, encoding="utf-8") as f:
+        rows = list(csv.reader(f, delimiter=delimiter))
+    return [(r, c, cell) for r, row in enumerate(rows) for c, cell in enumerate(row) if cell.startswith("=")]
+
+
+def check_cells(sheet, formulas, addin, where):
+    """Every formula cell against its direct call and its stored formula."""
+    failures = 0
+    for r, c, formula in formulas:
+        cell = sheet.getCellByPosition(c, r)
+        direct = evaluate(formula, addin)
+        if not O.cell_matches(cell, direct):
+            failures += 1
+            print(f"MISMATCH {where}:{r + 1}:{c + 1} {formula}: LibreOffice {cell.getString()!r} "
+                  f"({cell.getValue()!r}, error {cell.getError()}), direct {direct!r}")
+        stored = cell.getFormula()
+        if stored != stored_formula(formula, addin):
+            failures += 1
+            print(f"STORED {where}:{r + 1}:{c + 1} {formula}: {stored}")
+    return failures
+
+
+def record(sheet, formulas):
+    cells = []
+    for r, c, formula in formulas:
+        cell = sheet.getCellByPosition(c, r)
+        value = None if cell.getError() else cell.getString() if O.text_result(cell) else cell.getValue()
+        cells.append({"row": r, "column": c, "typed": formula, "stored": cell.getFormula(), "value": value})
+    return cells
 
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--build", default=os.path.join(TOP, "build"))
+    ap.add_argument("--build", default=os.path.join(O.TOP, "build"))
     ap.add_argument("--lang", default="en", choices=["en", "de"])
-    ap.add_argument("--all", action="store_true", help="the sheet must call every function of the catalogue")
-    ap.add_argument("sheet")
+    ap.add_argument("--all", action="store_true", help="the first sheet must call every function of the catalogue")
+    ap.add_argument("--save", help="folder for the first sheet saved as .ods and .xlsx")
+    ap.add_argument("sheets", nargs="+")
     opts = ap.parse_args()
-    german = opts.lang == "de"
-    delimiter = "\t" if opts.sheet.endswith(".tsv") else ","
-    out = subprocess.run(
-        [os.path.join(TOP, "scripts", "calc"), "--lang", opts.lang, "--build", opts.build, "--raw", opts.sheet],
-        check=True, capture_output=True, text=True, encoding="utf-8").stdout
-    shown = list(csv.reader(out.splitlines(), delimiter="\t"))
-    formulas = list(csv.reader(open(opts.sheet, encoding="utf-8"), delimiter=delimiter))
-    addin = AddIn(os.path.join(opts.build, "libskyvane.so"), 0x0407 if german else 0x0409)
-    cells = failures = 0
-    for r, row in enumerate(formulas):
-        for c, cell in enumerate(row):
-            if not cell.startswith("="):
-                continue
-            cells += 1
-            got = shown[r][c] if r < len(shown) and c < len(shown[r]) else "<missing>"
-            direct = evaluate(cell, addin, False)
-            if not same(got, direct):
-                failures += 1
-                print(f"MISMATCH {opts.sheet}:{r + 1}:{c + 1} {cell}: LibreOffice {got!r}, direct {direct!r}")
-    used = {name for row in formulas for cell in row if cell.startswith("=")
-            for name in re.findall(r"([A-Z][A-Z0-9]*)\(", cell)}
-    missing = sorted(set(addin.functions) - used) if opts.all else []
-    if missing:
-        failures += 1
-        print(f"{opts.sheet}: never calls {', '.join(missing)}")
-    print(f"{opts.sheet} ({opts.lang}): {cells} formulas, {len(used)} functions, {failures} mismatches")
-    return 1 if failures or cells == 0 else 0
+    addin = O.AddIn(os.path.join(opts.build, "libskyvane.so"), O.GERMAN if opts.lang == "de" else O.ENGLISH)
+    failures = 0
+    with O.Office(opts.build, opts.lang) as office:
+        for n, path in enumerate(opts.sheets):
+            formulas = read_sheet(path)
+            doc = office.load_csv(path)
+            sheet = doc.Sheets.getByIndex(0)
+            found = check_cells(sheet, formulas, addin, path)
+            used = {name.upper() for _, _, f in formulas for name in NAME.findall(outside_texts(f, str))}
+            missing = sorted(set(addin.functions) - used) if opts.all and n == 0 else []
+            if missing:
+                found += 1
+                print(f"{path}: never calls {', '.join(missing)}")
+            print(f"{path} ({opts.lang}): {len(formulas)} formulas, {len(used)} functions, {found} mismatches")
+
+            if opts.save and n == 0:
+                os.makedirs(opts.save, exist_ok=True)
+                base = os.path.join(opts.save, opts.lang)
+                O.save(doc, base + ".ods", "calc8")
+                O.save(doc, base + ".fods", "OpenDocument Spreadsheet Flat XML")
+                O.save(doc, base + ".xlsx", "Calc MS Excel 2007 XML")
+                with open(base + ".json", "w", encoding="utf-8") as out:
+                    json.dump({"sheet": path, "lang": opts.lang, "files": [base + ".ods", base + ".fods", base + ".xlsx"],
+                               "cells": record(sheet, formulas)}, out, ensure_ascii=False, indent=1)
+
+            # The same formulas typed with the names in lower and in mixed case.
+            typed = doc.Sheets
+            typed.insertNewByName("typed", 1)
+            typed_sheet = typed.getByName("typed")
+            for case in (str.lower, mixed_case):
+                retyped = [(r, c, with_names(f, case)) for r, c, f in formulas]
+                for r, c, f in retyped:
+                    typed_sheet.getCellByPosition(c, r).setPropertyValue("FormulaLocal", f)
+                cased = check_cells(typed_sheet, retyped, addin, f"{path} [{case.__name__}]")
+                print(f"{path} ({opts.lang}): the {len(retyped)} formulas typed in {case.__name__.replace('_', ' ')}, "
+                      f"{cased} mismatches")
+                found += cased
+            doc.close(True)
+            failures += found
+        failures += check_catalogue(office, addin)
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":

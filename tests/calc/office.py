@@ -1,0 +1,214 @@
+"""A headless LibreOffice Calc with skyvane.oxt installed into a private profile
+(made by scripts/calc --setup), driven through python3-uno over a local socket;
+and the add-in itself, loaded with ctypes and called directly the way a host of
+its classic interface calls it, to compare the cells against.
+"""
+import ctypes
+import math
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+
+import uno  # Debian python3-uno
+from com.sun.star.beans import PropertyValue
+
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ENGLISH, GERMAN = 0x0409, 0x0407
+# The TCP ports these tests give LibreOffice (the first free one).
+PORTS = range(2100, 2200)
+# The name under which a cell stores a skyvane function: PREFIX + method name.
+PROGRAMMATIC_PREFIX = "org.skyvane.calc.Functions."
+
+
+def properties(**values):
+    out = []
+    for name, value in values.items():
+        p = PropertyValue()
+        p.Name, p.Value = name, value
+        out.append(p)
+    return tuple(out)
+
+
+def file_url(path):
+    return uno.systemPathToFileUrl(os.path.abspath(path))
+
+
+def free_port():
+    for port in PORTS:
+        with socket.socket() as s:
+            try:
+                s.bind(("127.0.0.1", port))
+            except OSError:
+                continue
+            return port
+    raise RuntimeError("no free port in 2100-2199")
+
+
+class Office:
+    """One LibreOffice process in the English or German interface, with the
+    extension or (extension=False) on a new profile without it."""
+
+    def __init__(self, build, lang, extension=True):
+        self.lang = lang
+        self.work = tempfile.mkdtemp(prefix="skyvane-calc-")
+        if extension:
+            subprocess.run([os.path.join(TOP, "scripts", "calc"), "--lang", lang, "--build", build,
+                            "--setup", self.work], check=True)
+        self.port = free_port()
+        self.process = subprocess.Popen(
+            ["soffice", f"-env:UserInstallation=file://{self.work}/profile", "--headless", "--invisible",
+             "--norestore", "--nologo", f"--accept=socket,host=127.0.0.1,port={self.port};urp;"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+        for _ in range(240):
+            try:
+                self.ctx = resolver.resolve(
+                    f"uno:socket,host=127.0.0.1,port={self.port};urp;StarOffice.ComponentContext")
+                break
+            except Exception:
+                if self.process.poll() is not None:
+                    raise RuntimeError("LibreOffice ended before it answered")
+                time.sleep(0.25)
+        else:
+            self.close()
+            raise RuntimeError("LibreOffice did not answer")
+        self.smgr = self.ctx.ServiceManager
+        self.desktop = self.smgr.createInstanceWithContext("com.sun.star.frame.Desktop", self.ctx)
+
+    def service(self, name):
+        return self.smgr.createInstanceWithContext(name, self.ctx)
+
+    def load(self, path, **filter_properties):
+        return self.desktop.loadComponentFromURL(file_url(path), "_blank", 0,
+                                                 properties(Hidden=True, **filter_properties))
+
+    def load_csv(self, path):
+        """A sheet of formulas in CSV (or TSV), UTF-8, as the user's CSV import
+        reads it. A copy is loaded, so no lock file is left beside the original."""
+        copy = os.path.join(self.work, os.path.basename(path))
+        shutil.copyfile(path, copy)
+        separator = 9 if path.endswith(".tsv") else 44
+        doc = self.load(copy, FilterName="Text - txt - csv (StarCalc)", FilterOptions=f"{separator},34,76,1")
+        if doc is None:
+            raise RuntimeError(f"LibreOffice could not load {path}")
+        return doc
+
+    def new_sheet(self):
+        return self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, properties(Hidden=True))
+
+    def close(self):
+        try:
+            self.desktop.terminate()
+        except Exception:
+            pass
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def save(doc, path, filter_name):
+    doc.storeToURL(file_url(path), properties(FilterName=filter_name))
+
+
+class AddIn:
+    """The add-in as a host of its classic interface sees it: the catalogue
+    first, then calls by export name."""
+
+    def __init__(self, path, language):
+        self.lib = ctypes.CDLL(path)
+        self.lib.SetLanguage(ctypes.byref(ctypes.c_uint16(language)))
+        count = ctypes.c_uint16(0)
+        self.lib.GetFunctionCount(ctypes.byref(count))
+        self.functions = {}  # upper-case display name -> (export name, types, texts)
+        for no in range(count.value):
+            n = ctypes.c_uint16(no)
+            export = ctypes.create_string_buffer(256)
+            display = ctypes.create_string_buffer(256)
+            types = (ctypes.c_int32 * 16)(*([5] * 16))
+            nparams = ctypes.c_uint16(0)
+            self.lib.GetFunctionData(ctypes.byref(n), export, ctypes.byref(nparams), types, display)
+            texts = []
+            for p in range(nparams.value):
+                a, b = ctypes.create_string_buffer(256), ctypes.create_string_buffer(256)
+                self.lib.GetParameterDescription(ctypes.byref(n), ctypes.byref(ctypes.c_uint16(p)), a, b)
+                texts.append((a.value.decode("latin-1"), b.value.decode("latin-1")))
+            name = display.value.decode("latin-1")
+            self.functions[name.upper()] = (export.value.decode("latin-1"), list(types[: nparams.value]), name, texts)
+
+    def export_name(self, name):
+        """The export name of a function called by its display name (any case)
+        or by the name a cell stores (PROGRAMMATIC_PREFIX + method)."""
+        upper = name.upper()
+        if upper in self.functions:
+            return self.functions[upper][0]
+        for export, _, _, _ in self.functions.values():
+            if upper == (PROGRAMMATIC_PREFIX + export[3:]).upper():
+                return export
+        raise KeyError(name)
+
+    def call(self, name, args):
+        """The result of a direct call, or OVERFLOW where a text argument does
+        not fit the host's 256-byte buffer (a host does not call then)."""
+        export = self.export_name(name)
+        types = next(f[1] for f in self.functions.values() if f[0] == export)
+        if len(args) != len(types) - 1:
+            raise ValueError(f"{name}: {len(args)} arguments, {len(types) - 1} expected")
+        keep, pointers = [], []
+        for value, code in zip(args, types[1:]):
+            if code == 0:
+                cell = ctypes.c_double(float(value))
+                pointers.append(ctypes.byref(cell))
+            else:
+                text = str(value).encode("latin-1", "replace")
+                if len(text) >= 256:
+                    return OVERFLOW
+                cell = ctypes.create_string_buffer(text, 256)
+                pointers.append(cell)
+            keep.append(cell)
+        if types[0] == 0:
+            result = ctypes.c_double(0.0)
+            getattr(self.lib, export)(ctypes.byref(result), *pointers)
+            return result.value
+        result = ctypes.create_string_buffer(b"\xAA" * 256, 256)
+        getattr(self.lib, export)(result, *pointers)
+        return result.value.decode("latin-1")
+
+
+# A direct call a host refuses: a text argument of 256 bytes or more. Calc
+# shows its error 513, string overflow, as a host of the classic interface does.
+OVERFLOW = "<string overflow>"
+STRING_OVERFLOW_ERROR = 513
+
+# What Calc shows for a number result that is not a number (its error 503), in
+# the English and the German interface.
+NOT_A_NUMBER_SHOWN = ("#NUM!", "#ZAHL!")
+
+
+def text_result(cell):
+    """Whether a formula cell's result is a text (com.sun.star.sheet.FormulaResult.STRING)."""
+    return cell.getPropertyValue("FormulaResultType2") == 2
+
+
+def cell_matches(cell, direct):
+    """A computed cell against the direct call: the same text, the very same
+    number, or an error shown as #NUM! where the direct call gives no number."""
+    if direct is OVERFLOW:
+        return cell.getError() == STRING_OVERFLOW_ERROR
+    if isinstance(direct, str):
+        return cell.getError() == 0 and text_result(cell) and cell.getString() == direct
+    if math.isnan(direct) or math.isinf(direct):
+        return cell.getError() != 0 and cell.getString() in NOT_A_NUMBER_SHOWN
+    return cell.getError() == 0 and not text_result(cell) and cell.getValue() == direct
