@@ -48,6 +48,54 @@ void expect_angle(double got, double expected, double tol, const char *what) {
   EXPECT_NEAR(std::remainder(got - expected, 2 * M_PI) / arcsec, 0.0, tol / arcsec) << what;
 }
 
+#ifdef SKYVANE_HAVE_ERFA
+constexpr double c_au_day = 0.005775518310185184;  // days per AU of light
+
+// The rectangular coordinates X, Y, Z of a request.
+void xyz(test_host &host, double serial, const request &r, double v[3]) {
+  v[0] = ep(host, serial, r, "X"), v[1] = ep(host, serial, r, "Y"), v[2] = ep(host, serial, r, "Z");
+}
+
+// The start of the ERFA chains below, on the library's heliocentric mean
+// equatorial vectors of the date: the planet at the retarded time carried to
+// the equator of the date with eraPmat76 (the light time solved here), and
+// the Earth's barycentric velocity / c by central differences of the
+// library's barycentric J2000 positions (1e-9 relative), turned to the
+// equator of the date.
+struct mean_chain {
+  double earth[3];    // the Earth, heliocentric, AU
+  double body[3];     // the planet at the retarded time, heliocentric, AU
+  double geo[3];      // body - earth
+  double p_t[3][3];   // precession J2000 -> date (eraPmat76)
+  double v_earth[3];  // the Earth's barycentric velocity / c
+};
+
+mean_chain mean_place_of_date(test_host &host, const char *planet, double serial) {
+  mean_chain m{};
+  const double t_days = serial + serial_of_jd0 - 2451545.0;
+  xyz(host, serial, {"Earth", "H", "EQ", "M", "D"}, m.earth);
+  eraPmat76(2451545.0, t_days, m.p_t);
+  double tau = 0;
+  for (int i = 0; i < 6; ++i) {
+    double b[3], p_ret[3][3], back[3][3], to_t[3][3];
+    xyz(host, serial - tau, {planet, "H", "EQ", "M", "D"}, b);
+    eraPmat76(2451545.0, t_days - tau, p_ret);
+    eraTr(p_ret, back);
+    eraRxr(m.p_t, back, to_t);
+    eraRxp(to_t, b, m.body);
+    eraPmp(m.body, m.earth, m.geo);
+    tau = eraPm(m.geo) * c_au_day;
+  }
+  const double h = 0.01;
+  double bp[3], bm[3], v2000[3];
+  xyz(host, serial + h, {"Earth", "B", "EQ", "M", "J2000"}, bp);
+  xyz(host, serial - h, {"Earth", "B", "EQ", "M", "J2000"}, bm);
+  for (int k = 0; k < 3; ++k) v2000[k] = (bp[k] - bm[k]) / (2 * h) * c_au_day;
+  eraRxp(m.p_t, v2000, m.v_earth);
+  return m;
+}
+#endif
+
 TEST(Position, MeeusVenusExample33a) {
   // Meeus, Astronomical Algorithms, ex. 33.a: Venus, 1992 Dec 20, 0h TD,
   // apparent place 21h04m41.454s -18 53' 16.84", distance 0.910947 AU
@@ -112,42 +160,18 @@ TEST(Position, ApparentPlacesAgreeWithAnErfaChain) {
   in_fresh_process([] {
     test_host host;
     host.start();
-    auto vec = [&](double serial, const request &r, double v[3]) {
-      v[0] = ep(host, serial, r, "X"), v[1] = ep(host, serial, r, "Y"), v[2] = ep(host, serial, r, "Z");
-    };
     double worst = 0;
     for (const char *planet : {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Neptune", "Pluto"}) {
       for (double jd : {2433282.5, 2448976.5, 2460000.5, 2469807.5}) {
         const double serial = jd - serial_of_jd0, t_days = jd - 2451545.0;
-        double earth[3], body[3], geo[3], p_t[3][3];
-        vec(serial, {"Earth", "H", "EQ", "M", "D"}, earth);
-        eraPmat76(2451545.0, t_days, p_t);
-        double tau = 0;
-        for (int i = 0; i < 6; ++i) {
-          double b[3], p_ret[3][3], back[3][3], to_t[3][3];
-          vec(serial - tau, {planet, "H", "EQ", "M", "D"}, b);
-          eraPmat76(2451545.0, t_days - tau, p_ret);
-          eraTr(p_ret, back);
-          eraRxr(p_t, back, to_t);
-          eraRxp(to_t, b, body);
-          eraPmp(body, earth, geo);
-          tau = eraPm(geo) * 0.005775518310185184;
-        }
-        // The Earth's barycentric velocity / c, J2000 by central differences
-        // (1e-9 relative), then turned to the equator of date.
-        const double h = 0.01;
-        double bp[3], bm[3], v2000[3], v[3];
-        vec(serial + h, {"Earth", "B", "EQ", "M", "J2000"}, bp);
-        vec(serial - h, {"Earth", "B", "EQ", "M", "J2000"}, bm);
-        for (int k = 0; k < 3; ++k) v2000[k] = (bp[k] - bm[k]) / (2 * h) * 0.005775518310185184;
-        eraRxp(p_t, v2000, v);
+        mean_chain m = mean_place_of_date(host, planet, serial);
         double p[3], q[3], e[3], p1[3], p2[3], app[3], nm[3][3], len;
-        eraPn(geo, &len, p);
-        eraPn(body, &len, q);
+        eraPn(m.geo, &len, p);
+        eraPn(m.body, &len, q);
         double em;
-        eraPn(earth, &em, e);
+        eraPn(m.earth, &em, e);
         eraLd(1.0, p, q, e, em, 1e-9, p1);
-        eraAb(p1, v, em, std::sqrt(1 - eraPdp(v, v)), p2);
+        eraAb(p1, m.v_earth, em, std::sqrt(1 - eraPdp(m.v_earth, m.v_earth)), p2);
         eraNutm80(2451545.0, t_days, nm);
         eraRxp(nm, p2, app);
         double ra, dec;
@@ -175,10 +199,7 @@ TEST(Position, TrueAndApparentPlacesOfAnotherEquinoxAgreeWithAnErfaChain) {
     host.start();
     const auto dt = reinterpret_cast<long double (*)(double)>(host.symbol("dt"));
     ASSERT_NE(dt, nullptr);
-    auto vec = [&](double serial, const request &r, double v[3]) {
-      v[0] = ep(host, serial, r, "X"), v[1] = ep(host, serial, r, "Y"), v[2] = ep(host, serial, r, "Z");
-    };
-    constexpr double au_m = 1.495978707e11, c_au_day = 0.005775518310185184;  // days per AU of light
+    constexpr double au_m = 1.495978707e11;
     constexpr double omega = 7.292115855e-5, c_m_s = 299792458.0;
     const double lon_west = -13.4, lat = 52.5;
     struct Equinox {
@@ -193,26 +214,12 @@ TEST(Position, TrueAndApparentPlacesOfAnotherEquinoxAgreeWithAnErfaChain) {
         const double jd = serial + serial_of_jd0, t_days = jd - 2451545.0;
         // The mean geocentric place of the date with its light time, the
         // Earth's velocity / c, as in the chain above.
-        double earth[3], body[3], geo[3], p_t[3][3];
-        vec(serial, {"Earth", "H", "EQ", "M", "D"}, earth);
-        eraPmat76(2451545.0, t_days, p_t);
-        double tau = 0;
-        for (int i = 0; i < 6; ++i) {
-          double b[3], p_ret[3][3], back[3][3], to_t[3][3];
-          vec(serial - tau, {planet, "H", "EQ", "M", "D"}, b);
-          eraPmat76(2451545.0, t_days - tau, p_ret);
-          eraTr(p_ret, back);
-          eraRxr(p_t, back, to_t);
-          eraRxp(to_t, b, body);
-          eraPmp(body, earth, geo);
-          tau = eraPm(geo) * c_au_day;
-        }
-        const double h = 0.01;
-        double bp[3], bm[3], v2000[3], v_earth[3];
-        vec(serial + h, {"Earth", "B", "EQ", "M", "J2000"}, bp);
-        vec(serial - h, {"Earth", "B", "EQ", "M", "J2000"}, bm);
-        for (int k = 0; k < 3; ++k) v2000[k] = (bp[k] - bm[k]) / (2 * h) * c_au_day;
-        eraRxp(p_t, v2000, v_earth);
+        mean_chain m = mean_place_of_date(host, planet, serial);
+        auto &earth = m.earth;
+        auto &body = m.body;
+        auto &geo = m.geo;
+        auto &p_t = m.p_t;
+        auto &v_earth = m.v_earth;
         double nm[3][3];
         eraNutm80(2451545.0, t_days, nm);
         // The observer and its velocity / c on the true equator of the date,
@@ -257,9 +264,9 @@ TEST(Position, TrueAndApparentPlacesOfAnotherEquinoxAgreeWithAnErfaChain) {
               const char *centre = topocentric ? "T" : "G", *type = kind == 0 ? "T" : "A";
               const std::string what =
                   std::string(planet) + " " + centre + " " + type + " " + eq.text + " serial " + std::to_string(serial);
-              vec(serial, {planet, centre, "EQ", type, eq.text, lon_west, lat}, got);
+              xyz(host, serial, {planet, centre, "EQ", type, eq.text, lon_west, lat}, got);
               const double d_equ = eraSepp(got, equ);
-              vec(serial, {planet, centre, "EK", type, eq.text, lon_west, lat}, got);
+              xyz(host, serial, {planet, centre, "EK", type, eq.text, lon_west, lat}, got);
               const double d_ecl = eraSepp(got, ecl);
               worst_equ = std::max(worst_equ, d_equ), worst_ecl = std::max(worst_ecl, d_ecl);
               EXPECT_LT(d_equ / arcsec, 0.001) << what << " equatorial";
