@@ -37,7 +37,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_docs import AddIn, TOP  # noqa: E402
+from check_docs import TOP  # noqa: E402
+from direct_calls import AddIn  # noqa: E402
 
 EPHEMERIS_FILES = "/usr/share/libswe/ephe"
 SERIAL_TO_JD = 2415018.5

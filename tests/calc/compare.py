@@ -22,77 +22,11 @@ import argparse
 import csv
 import json
 import os
-import re
 import sys
 
 import office as O
+from direct_calls import NAME, evaluate  # noqa: F401 (reload.py takes evaluate from here)
 from catalogue import check_catalogue
-
-NAME = re.compile(r"([A-Za-z][A-Za-z0-9.]*)\(")
-
-
-def evaluate(formula, addin):
-    """Evaluates a formula of add-in calls with the direct calls."""
-    text, pos = formula[1:], 0
-
-    def skip():
-        nonlocal pos
-        while pos < len(text) and text[pos] == " ":
-            pos += 1
-
-    def expression():
-        nonlocal pos
-        value = primary()
-        skip()
-        while pos < len(text) and text[pos] in "+-":
-            sign = 1 if text[pos] == "+" else -1
-            pos += 1
-            value = value + sign * primary()
-            skip()
-        return value
-
-    def primary():
-        nonlocal pos
-        skip()
-        if text[pos] == '"':
-            pos += 1
-            s = ""
-            while True:
-                if text[pos] == '"' and text[pos + 1 : pos + 2] == '"':
-                    s, pos = s + '"', pos + 2
-                elif text[pos] == '"':
-                    pos += 1
-                    return s
-                else:
-                    s, pos = s + text[pos], pos + 1
-        m = NAME.match(text, pos)
-        if m:
-            pos = m.end()
-            args = []
-            skip()
-            if text[pos] != ")":
-                while True:
-                    args.append(expression())
-                    skip()
-                    if text[pos] == ";":
-                        pos += 1
-                        continue
-                    break
-            if text[pos] != ")":
-                raise ValueError(f"cannot read {formula!r}")
-            pos += 1
-            return addin.call(m.group(1), args)
-        m = re.compile(r"-?[0-9.]+(?:[eE][-+]?[0-9]+)?").match(text, pos)
-        if not m:
-            raise ValueError(f"cannot read {formula!r}")
-        pos = m.end()
-        return float(m.group(0))
-
-    value = expression()
-    skip()
-    if pos != len(text):
-        raise ValueError(f"cannot read {formula!r}")
-    return value
 
 
 def outside_texts(formula, change):

@@ -1,14 +1,14 @@
 """A headless LibreOffice Calc with skyvane.oxt installed into a private profile
-(made by scripts/calc --setup), driven through python3-uno over a local socket;
-and the add-in itself, loaded with ctypes and called directly the way a host of
-its classic interface calls it, to compare the cells against.
+(made by scripts/calc --setup), driven through python3-uno over a local socket,
+and how a computed cell compares with the direct call of the add-in
+(tools/direct_calls.py, whose AddIn this module hands on).
 """
-import ctypes
 import math
 import os
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -16,11 +16,10 @@ import uno  # Debian python3-uno
 from com.sun.star.beans import PropertyValue
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-ENGLISH, GERMAN = 0x0409, 0x0407
+sys.path.insert(0, os.path.join(TOP, "tools"))
+from direct_calls import AddIn, ENGLISH, GERMAN, OVERFLOW, PROGRAMMATIC_PREFIX  # noqa: E402,F401
 # The TCP ports these tests give LibreOffice (the first free one).
 PORTS = range(2100, 2200)
-# The name under which a cell stores a skyvane function: PREFIX + method name.
-PROGRAMMATIC_PREFIX = "org.skyvane.calc.Functions."
 
 
 def properties(**values):
@@ -123,73 +122,8 @@ def save(doc, path, filter_name):
     doc.storeToURL(file_url(path), properties(FilterName=filter_name))
 
 
-class AddIn:
-    """The add-in as a host of its classic interface sees it: the catalogue
-    first, then calls by export name."""
-
-    def __init__(self, path, language):
-        self.lib = ctypes.CDLL(path)
-        self.lib.SetLanguage(ctypes.byref(ctypes.c_uint16(language)))
-        count = ctypes.c_uint16(0)
-        self.lib.GetFunctionCount(ctypes.byref(count))
-        self.functions = {}  # upper-case display name -> (export name, types, texts)
-        for no in range(count.value):
-            n = ctypes.c_uint16(no)
-            export = ctypes.create_string_buffer(256)
-            display = ctypes.create_string_buffer(256)
-            types = (ctypes.c_int32 * 16)(*([5] * 16))
-            nparams = ctypes.c_uint16(0)
-            self.lib.GetFunctionData(ctypes.byref(n), export, ctypes.byref(nparams), types, display)
-            texts = []
-            for p in range(nparams.value):
-                a, b = ctypes.create_string_buffer(256), ctypes.create_string_buffer(256)
-                self.lib.GetParameterDescription(ctypes.byref(n), ctypes.byref(ctypes.c_uint16(p)), a, b)
-                texts.append((a.value.decode("latin-1"), b.value.decode("latin-1")))
-            name = display.value.decode("latin-1")
-            self.functions[name.upper()] = (export.value.decode("latin-1"), list(types[: nparams.value]), name, texts)
-
-    def export_name(self, name):
-        """The export name of a function called by its display name (any case)
-        or by the name a cell stores (PROGRAMMATIC_PREFIX + method)."""
-        upper = name.upper()
-        if upper in self.functions:
-            return self.functions[upper][0]
-        for export, _, _, _ in self.functions.values():
-            if upper == (PROGRAMMATIC_PREFIX + export[3:]).upper():
-                return export
-        raise KeyError(name)
-
-    def call(self, name, args):
-        """The result of a direct call, or OVERFLOW where a text argument does
-        not fit the host's 256-byte buffer (a host does not call then)."""
-        export = self.export_name(name)
-        types = next(f[1] for f in self.functions.values() if f[0] == export)
-        if len(args) != len(types) - 1:
-            raise ValueError(f"{name}: {len(args)} arguments, {len(types) - 1} expected")
-        keep, pointers = [], []
-        for value, code in zip(args, types[1:]):
-            if code == 0:
-                cell = ctypes.c_double(float(value))
-                pointers.append(ctypes.byref(cell))
-            else:
-                text = str(value).encode("latin-1", "replace")
-                if len(text) >= 256:
-                    return OVERFLOW
-                cell = ctypes.create_string_buffer(text, 256)
-                pointers.append(cell)
-            keep.append(cell)
-        if types[0] == 0:
-            result = ctypes.c_double(0.0)
-            getattr(self.lib, export)(ctypes.byref(result), *pointers)
-            return result.value
-        result = ctypes.create_string_buffer(b"\xAA" * 256, 256)
-        getattr(self.lib, export)(result, *pointers)
-        return result.value.decode("latin-1")
-
-
-# A direct call a host refuses: a text argument of 256 bytes or more. Calc
-# shows its error 513, string overflow, as a host of the classic interface does.
-OVERFLOW = "<string overflow>"
+# Calc shows its error 513, string overflow, for a text argument that does not
+# fit the host's buffer, as a host of the classic interface does.
 STRING_OVERFLOW_ERROR = 513
 
 # What Calc shows for a number result that is not a number (its error 503), in
