@@ -186,6 +186,24 @@ def event_rows(addin, swiss):
     return rows
 
 
+def riset_difference(addin, swiss, serial, body, label, number, code, zone, east, north):
+    """VISIBLE's event of the day against swe_rise_trans's next event from 0h of
+    that day (zone "TD" or "UT", the Swiss Ephemeris in the same scale), in
+    seconds; None where either finds none or they are more than an hour apart."""
+    frac = addin.call("VISIBLE", [float(serial), body, label, zone, -east, north])
+    if not math.isfinite(frac):
+        return None
+    geopos = (ctypes.c_double * 3)(east, north, 0.0)
+    tret = ctypes.c_double(0.0)
+    err = ctypes.create_string_buffer(256)
+    jd0 = serial + SERIAL_TO_JD
+    if swiss.lib.swe_rise_trans(ctypes.c_double(jd0), number, None, SE_FLAGS_SWIEPH, code, geopos,
+                                ctypes.c_double(1010.0), ctypes.c_double(10.0), ctypes.byref(tret), err) != 0:
+        return None
+    d = (jd0 + frac - tret.value) * 86400.0
+    return d if abs(d) < 3600.0 else None
+
+
 def riset_rows(addin, swiss):
     """Rise, transit and set against swe_rise_trans, both in dynamical time (the
     add-in's zone "TD", the Swiss Ephemeris with a Delta T of 0), with the
@@ -202,20 +220,8 @@ def riset_rows(addin, swiss):
             diffs = []
             for _, east, north in places:
                 for day in range(0, 365 * 50, 23):
-                    serial = 36526.0 + day
-                    frac = addin.call("VISIBLE", [float(serial), body, label, "TD", -east, north])
-                    if not math.isfinite(frac):
-                        continue
-                    geopos = (ctypes.c_double * 3)(east, north, 0.0)
-                    tret = ctypes.c_double(0.0)
-                    err = ctypes.create_string_buffer(256)
-                    jd0 = serial + SERIAL_TO_JD
-                    if swiss.lib.swe_rise_trans(ctypes.c_double(jd0), number, None, SE_FLAGS_SWIEPH, code, geopos,
-                                                ctypes.c_double(1010.0), ctypes.c_double(10.0),
-                                                ctypes.byref(tret), err) != 0:
-                        continue
-                    d = (jd0 + frac - tret.value) * 86400.0
-                    if abs(d) < 3600.0:
+                    d = riset_difference(addin, swiss, 36526.0 + day, body, label, number, code, "TD", east, north)
+                    if d is not None:
                         diffs.append(d)
             rows.append([f"{body} {label}", stats(diffs), len(diffs)])
     swiss.lib.swe_set_delta_t_userdef(ctypes.c_double(-1e-10))
@@ -231,20 +237,8 @@ def riset_today_rows(addin, swiss):
         for label, code in (("rise", 1), ("transit", 4), ("set", 2)):
             diffs = []
             for day in range(0, 365):
-                serial = 46388.0 + day
-                frac = addin.call("VISIBLE", [serial, body, label, "UT", -13.405, 52.52])
-                if not math.isfinite(frac):
-                    continue
-                geopos = (ctypes.c_double * 3)(13.405, 52.52, 0.0)
-                tret = ctypes.c_double(0.0)
-                err = ctypes.create_string_buffer(256)
-                jd0 = serial + SERIAL_TO_JD
-                if swiss.lib.swe_rise_trans(ctypes.c_double(jd0), number, None, SE_FLAGS_SWIEPH, code, geopos,
-                                            ctypes.c_double(1010.0), ctypes.c_double(10.0),
-                                            ctypes.byref(tret), err) != 0:
-                    continue
-                d = (jd0 + frac - tret.value) * 86400.0
-                if abs(d) < 3600.0:
+                d = riset_difference(addin, swiss, 46388.0 + day, body, label, number, code, "UT", 13.405, 52.52)
+                if d is not None:
                     diffs.append(d)
             rows.append([f"{body} {label}", stats(diffs), len(diffs)])
     return rows
