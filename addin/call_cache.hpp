@@ -12,21 +12,20 @@
 template <class Key, class Result>
 class call_cache {
  public:
-  // The stored result when key equals the stored inputs, else null.
-  const Result *find(const Key &key) const { return valid_ && key == key_ ? &result_ : nullptr; }
-
-  // Keeps the inputs and the result of a computation. Inputs with a NaN
-  // never match, so none are kept: a signalling NaN among the stored inputs
-  // would raise FE_INVALID in every later comparison, and the library would
-  // report that as a math error of its own.
-  void store(const Key &key, const Result &result) {
-    if (!(key == key)) {
-      valid_ = false;
-      return;
-    }
-    key_ = key;
-    result_ = result;
-    valid_ = true;
+  // The stored result when key equals the stored inputs (and reusable is
+  // true), else the result of compute(), which is kept with key. A key with
+  // a NaN never matches, so it is not kept: a signalling NaN among the stored
+  // inputs would raise FE_INVALID in every later comparison, and the library
+  // would report that as a math error of its own. reusable false computes
+  // whatever is stored (a call that its function never answers from the
+  // record, such as a fractional cycle number).
+  template <class Compute>
+  const Result &lookup(const Key &key, Compute compute, bool reusable = true) {
+    if (reusable && valid_ && key == key_) return result_;
+    result_ = compute();
+    valid_ = key == key;
+    if (valid_) key_ = key;
+    return result_;
   }
 
  private:

@@ -134,13 +134,7 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
     return;
   }
   const Request r{l, kinds};
-  if (const Found *cached = cache.find(r)) {
-    *result = number_or_failure(select(*cached, kinds, subfunction));
-    return;
-  }
-  const Found fresh = search(l, kinds);
-  cache.store(r, fresh);
-  *result = number_or_failure(select(fresh, kinds, subfunction));
+  *result = number_or_failure(select(cache.lookup(r, [&] { return search(l, kinds); }), kinds, subfunction));
 }
 
 // The text of an eclipse type as EP_eclipse answers it: the type name from

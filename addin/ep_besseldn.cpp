@@ -65,11 +65,5 @@ extern "C" SKYVANE_HOST void EP_besseldn(double *result, const double *date, con
   begin_worksheet_call();
   const double t = (*date - serial_j2000) * centuries_per_day;
   const besselian_key key{t};
-  if (const besselian_rec *stored = cache.find(key)) {
-    *result = number_or_failure(select(*stored, subfunction));
-    return;
-  }
-  const besselian_rec b = compute(t);
-  cache.store(key, b);
-  *result = number_or_failure(select(b, subfunction));
+  *result = number_or_failure(select(cache.lookup(key, [&] { return compute(t); }), subfunction));
 }

@@ -104,11 +104,5 @@ extern "C" SKYVANE_HOST void EP_physical(double *result, const double *date, con
     return;
   }
   const physical_key key{object, t};
-  if (const physical_rec *stored = cache.find(key)) {
-    *result = number_or_failure(select(*stored, subfunction));
-    return;
-  }
-  const physical_rec p = compute(object, t);
-  cache.store(key, p);
-  *result = number_or_failure(select(p, subfunction));
+  *result = number_or_failure(select(cache.lookup(key, [&] { return compute(object, t); }), subfunction));
 }

@@ -166,14 +166,11 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
 
   const int mode = equinox_mode(equinox, t, of_date, *k);
   const position_key key{object, frame, equinox, mode, t, *lon, *lat, deltat};
-  if (const position_rec *stored = cache.find(key)) {
-    *result = number_or_failure(select(*stored, subfunction));
-    return;
-  }
-  shared_spec.target_frame = frame;
-  shared_spec.target_equinox = equinox;
-  shared_spec.target_equinox_mode = mode;
-  const position_rec rec = compute(object, frame, t);
-  cache.store(key, rec);
+  const position_rec &rec = cache.lookup(key, [&] {
+    shared_spec.target_frame = frame;
+    shared_spec.target_equinox = equinox;
+    shared_spec.target_equinox_mode = mode;
+    return compute(object, frame, t);
+  });
   *result = number_or_failure(select(rec, subfunction));
 }

@@ -149,11 +149,6 @@ extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, con
     return;
   }
   const rotation_key key{object, t, *longitude, *latitude};
-  if (const rotation_set *stored = cache.find(key)) {
-    *result = number_or_failure(select(object, *stored, centre_text, subfunction));
-    return;
-  }
-  const rotation_set s = compute(object, t);
-  cache.store(key, s);
+  const rotation_set &s = cache.lookup(key, [&] { return compute(object, t); });
   *result = number_or_failure(select(object, s, centre_text, subfunction));
 }

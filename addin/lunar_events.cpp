@@ -44,16 +44,15 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
                  call_cache<Cycle, Rec> &cache, void (*compute)(int, Rec *), double Rec::*reference,
                  const keyword<Field<Rec>> (&keys)[N]) {
   const double x = *arg;
-  Rec fresh{};
   const Rec *rec = nullptr;
   if (fits_int32(x)) {
     const Cycle c{static_cast<int32_t>(x)};
-    if (x == c.k) rec = cache.find(c);
-    if (rec == nullptr) {
-      compute(c.k, &fresh);
-      cache.store(c, fresh);
-      rec = &fresh;
-    }
+    const auto computed = [&] {
+      Rec r{};
+      compute(c.k, &r);
+      return r;
+    };
+    rec = &cache.lookup(c, computed, x == c.k);
   }
   parse_timezone(zone);
   if (rec == nullptr) {

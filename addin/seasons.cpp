@@ -35,20 +35,18 @@ extern "C" {
 SKYVANE_HOST void EP_season(double *result, const double *year, const char *subfunction, const char *zone) {
   begin_worksheet_call();
   const Year key{*year};
-  season_rec fresh;
-  const season_rec *rec = cache.find(key);
-  if (rec == nullptr) {
-    season(*year - 2000.0, &fresh);
-    cache.store(key, fresh);
-    rec = &fresh;
-  }
+  const season_rec &rec = cache.lookup(key, [&] {
+    season_rec s;
+    season(*year - 2000.0, &s);
+    return s;
+  });
   parse_timezone(zone);
   double season_rec::*const *event = match_word(subfunction, events);
   if (event == nullptr) {
     *result = _qnan;
     return;
   }
-  *result = number_or_failure(local_serial(rec->**event, local_offset(rec->june_solstice)));
+  *result = number_or_failure(local_serial(rec.**event, local_offset(rec.june_solstice)));
 }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 
 #include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
+#include "addin/truncated_theories.hpp"
 #include "events/riset.hpp"
 #include "numeric/constants.hpp"
 #include "numeric/vectors.hpp"
@@ -46,16 +47,8 @@ struct Events {
 
 call_cache<Inputs, Events> cache;
 
-// The truncated theories for one computation; the full level on every way out.
-struct TruncatedTheories {
-  TruncatedTheories() { precision = 1; }
-  ~TruncatedTheories() { precision = 0; }
-  TruncatedTheories(const TruncatedTheories &) = delete;
-  TruncatedTheories &operator=(const TruncatedTheories &) = delete;
-};
-
 Events compute(int object, double t) {
-  TruncatedTheories level;
+  const truncated_theories truncated;
   shared_spec.target_frame = geocentric_equatorial_apparent;
   shared_spec.target_equinox_mode = equinox_of_date;
 
@@ -162,13 +155,7 @@ SKYVANE_HOST void EP_visible(double *result, const double *date, const char *obj
   }
   set_observer(*longitude, *latitude);
   const Inputs in{obj, t, tzone, deltat, *longitude, *latitude};
-  if (const Events *cached = cache.find(in)) {
-    *result = select(*cached, obj, subfunction);
-    return;
-  }
-  const Events fresh = compute(obj, t);
-  cache.store(in, fresh);
-  *result = select(fresh, obj, subfunction);
+  *result = select(cache.lookup(in, [&] { return compute(obj, t); }), obj, subfunction);
 }
 
 }  // extern "C"
