@@ -8,6 +8,7 @@
 #include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
+#include "addin/serial_day.hpp"
 #include "events/eclipse.hpp"
 #include "numeric/constants.hpp"
 
@@ -71,8 +72,6 @@ constexpr keyword<Pick> picks[] = {
     {"TO", Pick::total},
 };
 
-constexpr double days_per_cen = 36525;
-
 double select(const Found &f, Kinds kinds, const char *subfunction) {
   const Pick *p = match_word(subfunction, picks);
   if (p == nullptr || !f.found) return _qnan;
@@ -85,9 +84,9 @@ double select(const Found &f, Kinds kinds, const char *subfunction) {
     case Pick::gamma: return e.gamma;
     case Pick::u: return e.u;
     case Pick::lunation: return static_cast<double>(f.position) + (kinds == Kinds::both && !lunar ? 0.5 : 0.0);
-    case Pick::penumbral: return lunar ? e.pen_semi * days_per_cen : 0;
-    case Pick::partial: return e.type > 1 ? e.par_semi * days_per_cen : 0;
-    case Pick::total: return e.type > 2 ? e.tot_semi * days_per_cen : 0;
+    case Pick::penumbral: return lunar ? e.pen_semi * days_per_century : 0;
+    case Pick::partial: return e.type > 1 ? e.par_semi * days_per_century : 0;
+    case Pick::total: return e.type > 2 ? e.tot_semi * days_per_century : 0;
   }
   return _qnan;
 }

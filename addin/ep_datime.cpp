@@ -83,8 +83,7 @@ SKYVANE_HOST void EP_datime(char *result, const double *serial, const char *form
   }
   const DateFormat f = FormatScan(format).read();
   if (f.second_decimals) dprint_unit = decimal_units;
-  // 1/36525 as a double, applied in extended precision.
-  const double t = static_cast<double>((static_cast<long double>(*serial) - serial_j2000) * 2.7378507871321012e-05);
+  const double t = static_cast<double>(t_of_serial(static_cast<long double>(*serial)));
   host_copy(result, dprint(t, f.flags));
 }
 }

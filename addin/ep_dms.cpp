@@ -12,6 +12,10 @@ namespace {
 constexpr char degree_units[] = "\xB0'\"";
 constexpr char hour_units[] = "hms";
 
+// Hours per degree: the double nearest 1/15, applied by multiplication.
+constexpr double hours_per_degree = 1.0 / 15;
+static_assert(hours_per_degree == 0.06666666666666667);
+
 // The number of decimals of the seconds: the argument truncated toward zero,
 // taken within 0..9 (NaN gives 0). The comparisons are quiet, so a NaN
 // leaves no exception flag for a later status test.
@@ -36,7 +40,7 @@ SKYVANE_HOST void EP_dms(char *result, const double *value, const double *digits
 
 SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits, const char *units) {
   begin_worksheet_call();
-  const double hours = static_cast<double>(dgr2(*value) * 0.06666666666666667);
+  const double hours = static_cast<double>(dgr2(*value) * hours_per_degree);
   host_copy(result, aprint(hours, units_or(units, hour_units), decimals(*digits), 0));
 }
 }

@@ -3,6 +3,7 @@
 
 #include "addin/date_functions.hpp"
 #include "addin/fp_status.hpp"
+#include "addin/serial_day.hpp"
 #include "numeric/constants.hpp"
 #include "timecal/calendar.hpp"
 #include "timecal/easter.hpp"
@@ -19,6 +20,6 @@ SKYVANE_HOST void EP_easter(double *result, const double *year) {
   }
   date_rec d{static_cast<int32_t>(std::trunc(*year)), 0, 0.0};
   easter(&d);
-  *result = static_cast<double>(jd(&d) - 2415018.5L);
+  *result = static_cast<double>(jd(&d) - jd_serial_zero);
 }
 }

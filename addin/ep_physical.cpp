@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double centuries_per_day = 2.7378507871321012e-05;
 // Light time of one AU in seconds.
 constexpr double light_seconds_per_au = 499.004782;
 // The Moon's magnitude, the same at every date.
@@ -97,7 +96,7 @@ double select(const physical_rec &p, const char *subfunction) {
 extern "C" SKYVANE_HOST void EP_physical(double *result, const double *date, const char *object_text,
                                          const char *subfunction) {
   begin_worksheet_call();
-  const double t = (*date - serial_j2000) * centuries_per_day;
+  const double t = t_of_serial(*date);
   const int object = parse_object(object_text);
   if (object < sun) {  // no object, the Earth and the two barycentres
     *result = _qnan;

@@ -4,6 +4,7 @@
 
 #include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
+#include "addin/serial_day.hpp"
 #include "numeric/angles.hpp"
 #include "numeric/constants.hpp"
 #include "numeric/vectors.hpp"
@@ -17,9 +18,6 @@
 
 namespace {
 
-// Serial day number to Julian centuries.
-constexpr double serial_j2000 = 36526.5;
-constexpr double centuries_per_day = 2.7378507871321012e-05;
 // An epoch this close to the date is the equinox of the date for a mean place.
 constexpr double same_equinox = 1e-10;
 // B1950.0 in Julian centuries, as the date scanner gives it for "B1950".
@@ -150,7 +148,7 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
                                          const char *type, const char *equinox_text, const double *lon,
                                          const double *lat) {
   begin_worksheet_call();
-  const double t = (*date - serial_j2000) * centuries_per_day;
+  const double t = t_of_serial(*date);
   const int object = parse_object(object_text);
   const int *c = match_letter(centre, centres);
   const int *p = match_word(plane, planes);

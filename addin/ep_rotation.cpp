@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double centuries_per_day = 2.7378507871321012e-05;
 // Light time of one AU in Julian centuries.
 constexpr double light_cy_per_au = 1.581250735163637e-07;
 
@@ -137,7 +136,7 @@ extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, con
                                          const char *centre_text, const char *subfunction, const double *longitude,
                                          const double *latitude) {
   begin_worksheet_call();
-  const double t = (*date - serial_j2000) * centuries_per_day;
+  const double t = t_of_serial(*date);
   const int object = parse_object(object_text);
   if (object < 0) {
     *result = _qnan;

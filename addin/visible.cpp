@@ -4,6 +4,7 @@
 
 #include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
+#include "addin/serial_day.hpp"
 #include "addin/truncated_theories.hpp"
 #include "events/riset.hpp"
 #include "numeric/constants.hpp"
@@ -147,7 +148,7 @@ SKYVANE_HOST void EP_visible(double *result, const double *date, const char *obj
                              const char *zone, const double *longitude, const double *latitude) {
   begin_worksheet_call();
   parse_timezone(zone);
-  const double t = (*date - 36526.5) * 2.7378507871321012e-05;
+  const double t = t_of_serial(*date);
   const int obj = parse_object(object);
   if (obj == -1) {
     *result = _qnan;
