@@ -10,7 +10,6 @@
 
 namespace {
 
-
 struct besselian_rec {
   double day_numbers[7];   // A, B, C, D, E (radians), m/n, tan eps0
   double deps, dpsi, eps;  // radians

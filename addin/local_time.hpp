@@ -12,6 +12,4 @@ inline long double local_offset(double t_ref) { return dt(t_ref) + tzone; }
 
 // The host serial day number on the local clock of the dynamical-time instant
 // t (Julian centuries from J2000.0), for the offset of local_offset.
-inline double local_serial(double t, long double offset) {
-  return static_cast<double>(serial_of_t(t - offset));
-}
+inline double local_serial(double t, long double offset) { return static_cast<double>(serial_of_t(t - offset)); }
