@@ -9,6 +9,7 @@
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/eclipse.hpp"
 #include "numeric/constants.hpp"
 
@@ -109,18 +110,6 @@ void append(char *buffer, const char *text) {
 
 extern "C" {
 
-// A characteristic of the first solar ("S..."), lunar ("L...", "M...") or
-// either ("all", any other text) eclipse from a lunation (0: new moon of 2000
-// January 6; a fraction of the lunation starts a search of both kinds with
-// the lunar eclipse of its whole part): type ("TY", negative for a lunar
-// eclipse), local time of greatest eclipse ("TI"/"ZE", host serial day
-// number), magnitude ("MA"/"GR"), gamma ("GA"/"G"), u ("U"), the lunation
-// argument that continues the search ("LU"), semidurations in days of the
-// penumbral ("PE"/"HA"), partial ("PA") and total ("TO") phases.
-//   A lunation that is not a number or beyond the 32-bit range, and a search
-//   that finds no eclipse within 24 lunations, give NaN.
-//   Accuracy: Meeus' eclipse series; vs his examples 54.a and 54.b: 1 minute.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 54.
 SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char *kind, const char *subfunction,
                              const char *zone) {
   begin_worksheet_call();
@@ -136,11 +125,6 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
   *result = number_or_failure(select(cache.lookup(r, [&] { return search(l, kinds); }), kinds, subfunction));
 }
 
-// The text of an eclipse type as EP_eclipse answers it: the type name from
-// the whole part of |value| modulo 8, " solar eclipse" for value >= 0 or
-// " lunar eclipse" below 0, then " (nc)" for a non-central type (above 7); in
-// German while the language is 1031. Not-a-number and infinities give
-// "Err:502".
 SKYVANE_HOST void EP_ecltype(char *result, const double *value) {
   begin_worksheet_call();
   const double v = *value;

@@ -3,6 +3,7 @@
 #include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "numeric/constants.hpp"
 #include "reduce/bdaynum.hpp"
 #include "reduce/date_context.hpp"

@@ -1,10 +1,10 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "addin/date_functions.hpp"
 #include "addin/failure.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "numeric/constants.hpp"
 #include "timecal/tscan.hpp"
 

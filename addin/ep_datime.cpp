@@ -1,8 +1,8 @@
-#include "addin/date_functions.hpp"
 #include "addin/failure.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/host_interface.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "timecal/dprint.hpp"
 
 namespace {

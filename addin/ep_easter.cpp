@@ -1,9 +1,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "addin/date_functions.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "numeric/constants.hpp"
 #include "timecal/calendar.hpp"
 #include "timecal/easter.hpp"

@@ -6,6 +6,7 @@
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
 #include "addin/truncated_theories.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/physical.hpp"
 #include "numeric/angles.hpp"
 #include "numeric/constants.hpp"

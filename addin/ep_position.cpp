@@ -5,6 +5,7 @@
 #include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "numeric/angles.hpp"
 #include "numeric/constants.hpp"
 #include "numeric/vectors.hpp"

@@ -8,6 +8,7 @@
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
 #include "addin/truncated_theories.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/rotation.hpp"
 #include "events/rotation_model.hpp"
 #include "numeric/angles.hpp"

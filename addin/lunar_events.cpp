@@ -8,6 +8,7 @@
 #include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/moonapside.hpp"
 #include "events/moondeclmax.hpp"
 #include "events/moonnode.hpp"
@@ -115,42 +116,21 @@ constexpr keyword<Decl> decl_keys[] = {
 
 extern "C" {
 
-// The local time of the new moon ("NE"), first quarter ("FI"/"ER"), full moon
-// ("FU"/"VO") or last quarter ("LA"/"LE") of a lunation (0: 2000 January 6),
-// as a host serial day number in the zone of the zone text.
-//   A cycle number that is not a number or beyond the 32-bit range gives NaN.
-//   Accuracy: that of the lunar-phase series, vs Meeus' example 49.a: 1 minute.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 49.
 SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const char *subfunction, const char *zone) {
   begin_worksheet_call();
   lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon, phase_keys);
 }
 
-// The Moon's distance in metres at perigee ("PE") or apogee ("AP") of an
-// anomalistic month (0: perigee of 2000 January 19), or the local time of
-// perigee ("PT"/"PZ") or apogee ("AT"/"AZ") as a host serial day number.
-//   Accuracy: that of the apsides series, vs Meeus' example 50.a: 1 minute.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 50.
 SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
   lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time, apside_keys);
 }
 
-// The local time of the Moon's passage through the ascending ("AS"/"AU") or
-// descending ("DE"/"AB") node of a draconic month (0: 2000 January 21).
-//   Accuracy: that of the node series, vs Meeus' example 51.a: 1 minute.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 51.
 SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
   lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time, node_keys);
 }
 
-// The Moon's greatest northern ("NO") or southern ("SO"/"SU"/"SÜ") declination
-// of a tropical month (0: 2000 January 19) in degrees, or its local time
-// ("NT"/"NZ", "ST"/"SZ") as a host serial day number.
-//   Accuracy: that of the declination series, vs Meeus' example 52.a:
-//   1 minute and 0.001 degree.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 52.
 SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
   lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time, decl_keys);

@@ -2,6 +2,7 @@
 #include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/season.hpp"
 #include "numeric/constants.hpp"
 
@@ -25,13 +26,6 @@ constexpr keyword<double season_rec::*> events[] = {
 
 extern "C" {
 
-// The local time of the March equinox ("SP"/"FR"), June solstice ("SU"/"SO"),
-// September equinox ("AU"/"HE") or December solstice ("WI") of a year, as a
-// host serial day number in the zone of the zone text (the year is not
-// rounded).
-//   Accuracy: the Sun theory at the level in force and the 5-second stop of
-//   the search; vs Meeus' example 27.a: 30 s.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 27.
 SKYVANE_HOST void EP_season(double *result, const double *year, const char *subfunction, const char *zone) {
   begin_worksheet_call();
   const Year key{*year};

@@ -6,6 +6,7 @@
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
 #include "addin/truncated_theories.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/riset.hpp"
 #include "numeric/constants.hpp"
 #include "numeric/vectors.hpp"
@@ -133,17 +134,6 @@ double select(const Events &e, int object, const char *subfunction) {
 
 extern "C" {
 
-// Rise, transit, set, the altitude at transit, or the Sun's twilights for
-// the local day of date, as a fraction of that day (+infinity when the event
-// does not occur that day) or in degrees.
-//   date: host serial day number on the local clock of the zone; object,
-//   subfunction, zone: texts; longitude (degrees, positive west), latitude
-//   (degrees). A time after 0h gives the next day's events.
-//   Places from the truncated theories at 0h of three consecutive days,
-//   interpolated; vs the instants at which ERFA's places (eraEpv00 and
-//   eraMoon98 through eraAtco13) reach the same altitudes, at 42 N, 0 and
-//   34 S: Sun 0.1 s, Moon 5 s.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 15.
 SKYVANE_HOST void EP_visible(double *result, const double *date, const char *object, const char *subfunction,
                              const char *zone, const double *longitude, const double *latitude) {
   begin_worksheet_call();
