@@ -6,7 +6,11 @@
 // legal inputs, so the cache keeps its own validity flag).
 //
 // Key is a struct of the function's inputs with a defaulted operator==;
-// each worksheet function keeps one call_cache in static storage.
+// each worksheet function keeps one call_cache in static storage. The names
+// the worksheet functions share: the key is <name>_key, the cached record
+// <name>_rec (the library's own record where one serves), the subfunction's
+// choice the enum quantity with its keyword table quantities, and the steps
+// compute (or search) and select.
 #pragma once
 
 template <class Key, class Result>

@@ -15,27 +15,27 @@
 
 namespace {
 
-enum class Kinds { solar, lunar, both };
+enum class eclipse_kinds { solar, lunar, both };
 
-constexpr keyword<Kinds> kind_keys[] = {
-    {"S", Kinds::solar},
-    {"L", Kinds::lunar},
-    {"M", Kinds::lunar},
+constexpr keyword<eclipse_kinds> kind_keywords[] = {
+    {"S", eclipse_kinds::solar},
+    {"L", eclipse_kinds::lunar},
+    {"M", eclipse_kinds::lunar},
 };
 
-struct Request {
+struct eclipse_key {
   double lunation;
-  Kinds kinds;
-  bool operator==(const Request &) const = default;
+  eclipse_kinds kinds;
+  bool operator==(const eclipse_key &) const = default;
 };
 
-struct Found {
+struct eclipse_search_rec {
   eclipse_rec rec;
   int64_t position;  // the lunation the next try of the search would use
   bool found;
 };
 
-call_cache<Request, Found> cache;
+call_cache<eclipse_key, eclipse_search_rec> cache;
 
 // Solar and lunar eclipses each recur within six lunations; a search that
 // finds none in this many tries (far outside the theory's range) gives up.
@@ -45,12 +45,12 @@ constexpr int max_tries = 24;
 // tries lunations p, p + 1, ...; both kinds try solar and lunar of each
 // lunation in turn, starting with the lunar one of floor(L) when L has a
 // fraction.
-Found search(double lunation, Kinds kinds) {
-  Found f{};
+eclipse_search_rec search(double lunation, eclipse_kinds kinds) {
+  eclipse_search_rec f{};
   f.position = static_cast<int64_t>(std::floor(lunation));
-  const bool both = kinds == Kinds::both;
+  const bool both = kinds == eclipse_kinds::both;
   if (both) f.rec.kind = lunation == std::floor(lunation) ? 1 : 0;  // flipped before the first try
-  else f.rec.kind = kinds == Kinds::lunar ? 1 : 0;
+  else f.rec.kind = kinds == eclipse_kinds::lunar ? 1 : 0;
   const int tries = both ? 2 * max_tries : max_tries;
   for (int i = 0; i < tries && f.position <= INT32_MAX; ++i) {
     if (both) f.rec.kind ^= 1;
@@ -64,30 +64,31 @@ Found search(double lunation, Kinds kinds) {
   return f;
 }
 
-enum class Pick { type, time, magnitude, gamma, u, lunation, penumbral, partial, total };
+enum class quantity { type, time, magnitude, gamma, u, lunation, penumbral, partial, total };
 
-constexpr keyword<Pick> picks[] = {
-    {"TY", Pick::type},      {"TI", Pick::time},      {"ZE", Pick::time},      {"MA", Pick::magnitude},
-    {"GR", Pick::magnitude}, {"GA", Pick::gamma},     {"G", Pick::gamma},      {"U", Pick::u},
-    {"LU", Pick::lunation},  {"PE", Pick::penumbral}, {"HA", Pick::penumbral}, {"PA", Pick::partial},
-    {"TO", Pick::total},
+constexpr keyword<quantity> quantities[] = {
+    {"TY", quantity::type},      {"TI", quantity::time},      {"ZE", quantity::time},      {"MA", quantity::magnitude},
+    {"GR", quantity::magnitude}, {"GA", quantity::gamma},     {"G", quantity::gamma},      {"U", quantity::u},
+    {"LU", quantity::lunation},  {"PE", quantity::penumbral}, {"HA", quantity::penumbral}, {"PA", quantity::partial},
+    {"TO", quantity::total},
 };
 
-double select(const Found &f, Kinds kinds, const char *subfunction) {
-  const Pick *p = match_word(subfunction, picks);
+double select(const eclipse_search_rec &f, eclipse_kinds kinds, const char *subfunction) {
+  const quantity *p = match_word(subfunction, quantities);
   if (p == nullptr || !f.found) return _qnan;
   const eclipse_rec &e = f.rec;
   const bool lunar = e.kind == 1;
   switch (*p) {
-    case Pick::type: return lunar ? -e.type : e.type;
-    case Pick::time: return local_serial(e.max_time, local_offset(e.max_time));
-    case Pick::magnitude: return e.mag >= 0 ? e.mag : e.pen_mag;
-    case Pick::gamma: return e.gamma;
-    case Pick::u: return e.u;
-    case Pick::lunation: return static_cast<double>(f.position) + (kinds == Kinds::both && !lunar ? 0.5 : 0.0);
-    case Pick::penumbral: return lunar ? e.pen_semi * days_per_century : 0;
-    case Pick::partial: return e.type > 1 ? e.par_semi * days_per_century : 0;
-    case Pick::total: return e.type > 2 ? e.tot_semi * days_per_century : 0;
+    case quantity::type: return lunar ? -e.type : e.type;
+    case quantity::time: return local_serial(e.max_time, local_offset(e.max_time));
+    case quantity::magnitude: return e.mag >= 0 ? e.mag : e.pen_mag;
+    case quantity::gamma: return e.gamma;
+    case quantity::u: return e.u;
+    case quantity::lunation:
+      return static_cast<double>(f.position) + (kinds == eclipse_kinds::both && !lunar ? 0.5 : 0.0);
+    case quantity::penumbral: return lunar ? e.pen_semi * days_per_century : 0;
+    case quantity::partial: return e.type > 1 ? e.par_semi * days_per_century : 0;
+    case quantity::total: return e.type > 2 ? e.tot_semi * days_per_century : 0;
   }
   return _qnan;
 }
@@ -113,16 +114,16 @@ extern "C" {
 SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char *kind, const char *subfunction,
                              const char *zone) {
   begin_worksheet_call();
-  const Kinds *k = match_letter(kind, kind_keys);
-  const Kinds kinds = k != nullptr ? *k : Kinds::both;
+  const eclipse_kinds *k = match_letter(kind, kind_keywords);
+  const eclipse_kinds kinds = k != nullptr ? *k : eclipse_kinds::both;
   parse_timezone(zone);
   const double l = *lunation;
   if (!fits_int32(l)) {
     *result = _qnan;
     return;
   }
-  const Request r{l, kinds};
-  *result = number_or_failure(select(cache.lookup(r, [&] { return search(l, kinds); }), kinds, subfunction));
+  const eclipse_key key{l, kinds};
+  *result = number_or_failure(select(cache.lookup(key, [&] { return search(l, kinds); }), kinds, subfunction));
 }
 
 SKYVANE_HOST void EP_ecltype(char *result, const double *value) {

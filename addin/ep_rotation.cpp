@@ -26,7 +26,7 @@ constexpr double light_cy_per_au = 1.581250735163637e-07;
 constexpr int earth = 0, sun = 3, moon = 12;
 
 // The three records of one computation, by centre.
-struct rotation_set {
+struct rotation_recs {
   rotation_rec geocentric;
   rotation_rec heliocentric;
   rotation_rec topocentric;
@@ -39,7 +39,7 @@ struct rotation_key {
   bool operator==(const rotation_key &) const = default;
 };
 
-call_cache<rotation_key, rotation_set> cache;
+call_cache<rotation_key, rotation_recs> cache;
 
 enum class centre { geocentric, heliocentric, topocentric };
 constexpr keyword<centre> centres[] = {
@@ -60,11 +60,11 @@ void rotate(const double v[3], const rotation_model &m, rotation_rec &out) {
   std::memcpy(&out, fields, sizeof out);
 }
 
-rotation_set compute(int object, double t) {
+rotation_recs compute(int object, double t) {
   const truncated_theories truncated;
   newdate(t, fun);
   const date_context &ctx = *fun;
-  rotation_set s{};
+  rotation_recs s{};
   rotation_model m;
   if (object == sun) {
     // The Sun's aberrated direction from the Earth. The context's own vector
@@ -104,7 +104,7 @@ rotation_set compute(int object, double t) {
 double reduced(double a) { return static_cast<double>(rd2dg2(a)); }
 double remainder_deg(double a_deg) { return std::remainder(a_deg, 360.0); }
 
-double select(int object, const rotation_set &s, const char *centre_text, const char *subfunction) {
+double select(int object, const rotation_recs &s, const char *centre_text, const char *subfunction) {
   const centre *c = match_letter(centre_text, centres);
   const quantity *q = match_word(subfunction, quantities);
   if (c == nullptr || q == nullptr) return _qnan;
@@ -149,6 +149,6 @@ extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, con
     return;
   }
   const rotation_key key{object, t, *longitude, *latitude};
-  const rotation_set &s = cache.lookup(key, [&] { return compute(object, t); });
+  const rotation_recs &s = cache.lookup(key, [&] { return compute(object, t); });
   *result = number_or_failure(select(object, s, centre_text, subfunction));
 }

@@ -21,15 +21,15 @@ namespace {
 // 6378137, over the sine of the parallax gives the distance.
 constexpr double earth_radius_m = 6378136.999999999;
 
-struct Cycle {
+struct cycle_key {
   int32_t k;
-  bool operator==(const Cycle &) const = default;
+  bool operator==(const cycle_key &) const = default;
 };
 
 // What a key selects from a record: the local time of one of its instants, or
 // a quantity in the worksheet's unit.
 template <class Rec>
-struct Field {
+struct event_quantity {
   double Rec::*member;
   bool is_time;
   double (*convert)(double);  // for quantities
@@ -42,12 +42,12 @@ double radians_to_degrees(double a) { return a * _degree; }
 // when *arg is that whole number), the zone, and the field the key selects.
 template <class Rec, std::size_t N>
 void lunar_event(double *result, const double *arg, const char *subfunction, const char *zone,
-                 call_cache<Cycle, Rec> &cache, void (*compute)(int, Rec *), double Rec::*reference,
-                 const keyword<Field<Rec>> (&keys)[N]) {
+                 call_cache<cycle_key, Rec> &cache, void (*compute)(int, Rec *), double Rec::*reference,
+                 const keyword<event_quantity<Rec>> (&quantities)[N]) {
   const double x = *arg;
   const Rec *rec = nullptr;
   if (fits_int32(x)) {
-    const Cycle c{static_cast<int32_t>(x)};
+    const cycle_key c{static_cast<int32_t>(x)};
     const auto computed = [&] {
       Rec r{};
       compute(c.k, &r);
@@ -60,7 +60,7 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
     *result = _qnan;
     return;
   }
-  const Field<Rec> *f = match_word(subfunction, keys);
+  const event_quantity<Rec> *f = match_word(subfunction, quantities);
   if (f == nullptr) {
     *result = _qnan;
     return;
@@ -69,21 +69,21 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
   *result = number_or_failure(f->is_time ? local_serial(value, local_offset(rec->*reference)) : f->convert(value));
 }
 
-call_cache<Cycle, moonphase_rec> phase_cache;
-call_cache<Cycle, moonapside_rec> apside_cache;
-call_cache<Cycle, moonnode_rec> node_cache;
-call_cache<Cycle, moondeclmax_rec> decl_cache;
+call_cache<cycle_key, moonphase_rec> phase_cache;
+call_cache<cycle_key, moonapside_rec> apside_cache;
+call_cache<cycle_key, moonnode_rec> node_cache;
+call_cache<cycle_key, moondeclmax_rec> decl_cache;
 
-using Phase = Field<moonphase_rec>;
-constexpr keyword<Phase> phase_keys[] = {
+using phase_quantity = event_quantity<moonphase_rec>;
+constexpr keyword<phase_quantity> phase_quantities[] = {
     {"NE", {&moonphase_rec::new_moon, true, nullptr}},      {"FI", {&moonphase_rec::first_quarter, true, nullptr}},
     {"ER", {&moonphase_rec::first_quarter, true, nullptr}}, {"FU", {&moonphase_rec::full_moon, true, nullptr}},
     {"VO", {&moonphase_rec::full_moon, true, nullptr}},     {"LA", {&moonphase_rec::last_quarter, true, nullptr}},
     {"LE", {&moonphase_rec::last_quarter, true, nullptr}},
 };
 
-using Apside = Field<moonapside_rec>;
-constexpr keyword<Apside> apside_keys[] = {
+using apside_quantity = event_quantity<moonapside_rec>;
+constexpr keyword<apside_quantity> apside_quantities[] = {
     {"PE", {&moonapside_rec::perigee_parallax, false, parallax_to_metres}},
     {"PT", {&moonapside_rec::perigee_time, true, nullptr}},
     {"PZ", {&moonapside_rec::perigee_time, true, nullptr}},
@@ -92,16 +92,16 @@ constexpr keyword<Apside> apside_keys[] = {
     {"AZ", {&moonapside_rec::apogee_time, true, nullptr}},
 };
 
-using Node = Field<moonnode_rec>;
-constexpr keyword<Node> node_keys[] = {
+using node_quantity = event_quantity<moonnode_rec>;
+constexpr keyword<node_quantity> node_quantities[] = {
     {"AS", {&moonnode_rec::ascending_time, true, nullptr}},
     {"AU", {&moonnode_rec::ascending_time, true, nullptr}},
     {"DE", {&moonnode_rec::descending_time, true, nullptr}},
     {"AB", {&moonnode_rec::descending_time, true, nullptr}},
 };
 
-using Decl = Field<moondeclmax_rec>;
-constexpr keyword<Decl> decl_keys[] = {
+using decl_quantity = event_quantity<moondeclmax_rec>;
+constexpr keyword<decl_quantity> decl_quantities[] = {
     {"NO", {&moondeclmax_rec::north_decl, false, radians_to_degrees}},
     {"NT", {&moondeclmax_rec::north_time, true, nullptr}},
     {"NZ", {&moondeclmax_rec::north_time, true, nullptr}},
@@ -118,22 +118,24 @@ extern "C" {
 
 SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon, phase_keys);
+  lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon, phase_quantities);
 }
 
 SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time, apside_keys);
+  lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time,
+              apside_quantities);
 }
 
 SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time, node_keys);
+  lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time, node_quantities);
 }
 
 SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time, decl_keys);
+  lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time,
+              decl_quantities);
 }
 
 }  // extern "C"

@@ -8,14 +8,14 @@
 
 namespace {
 
-struct Year {
+struct season_key {
   double year;
-  bool operator==(const Year &) const = default;
+  bool operator==(const season_key &) const = default;
 };
 
-call_cache<Year, season_rec> cache;
+call_cache<season_key, season_rec> cache;
 
-constexpr keyword<double season_rec::*> events[] = {
+constexpr keyword<double season_rec::*> quantities[] = {
     {"SP", &season_rec::march_equinox},     {"FR", &season_rec::march_equinox},
     {"SU", &season_rec::june_solstice},     {"SO", &season_rec::june_solstice},
     {"AU", &season_rec::september_equinox}, {"HE", &season_rec::september_equinox},
@@ -28,14 +28,14 @@ extern "C" {
 
 SKYVANE_HOST void EP_season(double *result, const double *year, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  const Year key{*year};
+  const season_key key{*year};
   const season_rec &rec = cache.lookup(key, [&] {
     season_rec s;
     season(*year - 2000.0, &s);
     return s;
   });
   parse_timezone(zone);
-  double season_rec::*const *event = match_word(subfunction, events);
+  double season_rec::*const *event = match_word(subfunction, quantities);
   if (event == nullptr) {
     *result = _qnan;
     return;

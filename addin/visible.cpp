@@ -32,24 +32,24 @@ constexpr double sun_h0 = -0.0046542;
 constexpr double moon_parallax_au = 3.10171e-05;
 constexpr double twilight_h0[3] = {-0.1047198, -0.2094395, -0.3141593};  // -6, -12, -18 deg
 
-struct Inputs {
+struct visible_key {
   int object;
   double t;
   double tzone;
   double deltat;
   double lon_deg;
   double lat_deg;
-  bool operator==(const Inputs &) const = default;
+  bool operator==(const visible_key &) const = default;
 };
 
-struct Events {
+struct visible_rec {
   riset_rec body;
   riset_rec twilight[3];  // civil, nautical, astronomical
 };
 
-call_cache<Inputs, Events> cache;
+call_cache<visible_key, visible_rec> cache;
 
-Events compute(int object, double t) {
+visible_rec compute(int object, double t) {
   const truncated_theories truncated;
   shared_spec.target_frame = geocentric_equatorial_apparent;
   shared_spec.target_equinox_mode = equinox_of_date;
@@ -74,7 +74,7 @@ Events compute(int object, double t) {
     w.row[2] = {fun->lst, sph[1], sph[2]};
   }
 
-  Events e{};
+  visible_rec e{};
   double h0 = 0;
   if (object == sun) {
     h0 = sun_h0;
@@ -90,42 +90,43 @@ Events compute(int object, double t) {
   return e;
 }
 
-enum class Pick { rise, transit, set, altitude, twilight_begins, twilight_ends };
+enum class quantity { rise, transit, set, altitude, twilight_begins, twilight_ends };
 
-struct Choice {
-  Pick pick;
+// A quantity and, for the twilight ones, which twilight.
+struct selection {
+  quantity q;
   int twilight;  // 0 civil, 1 nautical, 2 astronomical
 };
 
-constexpr keyword<Choice> choices[] = {
-    {"RI", {Pick::rise, 0}},
-    {"AU", {Pick::rise, 0}},
-    {"TR", {Pick::transit, 0}},
-    {"DU", {Pick::transit, 0}},
-    {"SE", {Pick::set, 0}},
-    {"UN", {Pick::set, 0}},
-    {"CU", {Pick::altitude, 0}},
-    {"KU", {Pick::altitude, 0}},
-    {"CB", {Pick::twilight_begins, 0}},
-    {"BB", {Pick::twilight_begins, 0}},
-    {"CE", {Pick::twilight_ends, 0}},
-    {"BE", {Pick::twilight_ends, 0}},
-    {"NB", {Pick::twilight_begins, 1}},
-    {"NE", {Pick::twilight_ends, 1}},
-    {"AB", {Pick::twilight_begins, 2}},
-    {"AE", {Pick::twilight_ends, 2}},
+constexpr keyword<selection> quantities[] = {
+    {"RI", {quantity::rise, 0}},
+    {"AU", {quantity::rise, 0}},
+    {"TR", {quantity::transit, 0}},
+    {"DU", {quantity::transit, 0}},
+    {"SE", {quantity::set, 0}},
+    {"UN", {quantity::set, 0}},
+    {"CU", {quantity::altitude, 0}},
+    {"KU", {quantity::altitude, 0}},
+    {"CB", {quantity::twilight_begins, 0}},
+    {"BB", {quantity::twilight_begins, 0}},
+    {"CE", {quantity::twilight_ends, 0}},
+    {"BE", {quantity::twilight_ends, 0}},
+    {"NB", {quantity::twilight_begins, 1}},
+    {"NE", {quantity::twilight_ends, 1}},
+    {"AB", {quantity::twilight_begins, 2}},
+    {"AE", {quantity::twilight_ends, 2}},
 };
 
-double select(const Events &e, int object, const char *subfunction) {
-  const Choice *c = match_word(subfunction, choices);
-  if (c == nullptr) return _qnan;
-  switch (c->pick) {
-    case Pick::rise: return clip_event_time(e.body.rise);
-    case Pick::transit: return clip_event_time(e.body.transit);
-    case Pick::set: return clip_event_time(e.body.set);
-    case Pick::altitude: return number_or_failure(e.body.transit_alt * _degree);
-    case Pick::twilight_begins: return object == sun ? clip_event_time(e.twilight[c->twilight].rise) : _qnan;
-    case Pick::twilight_ends: return object == sun ? clip_event_time(e.twilight[c->twilight].set) : _qnan;
+double select(const visible_rec &e, int object, const char *subfunction) {
+  const selection *s = match_word(subfunction, quantities);
+  if (s == nullptr) return _qnan;
+  switch (s->q) {
+    case quantity::rise: return clip_event_time(e.body.rise);
+    case quantity::transit: return clip_event_time(e.body.transit);
+    case quantity::set: return clip_event_time(e.body.set);
+    case quantity::altitude: return number_or_failure(e.body.transit_alt * _degree);
+    case quantity::twilight_begins: return object == sun ? clip_event_time(e.twilight[s->twilight].rise) : _qnan;
+    case quantity::twilight_ends: return object == sun ? clip_event_time(e.twilight[s->twilight].set) : _qnan;
   }
   return _qnan;
 }
@@ -145,8 +146,8 @@ SKYVANE_HOST void EP_visible(double *result, const double *date, const char *obj
     return;
   }
   set_observer(*longitude, *latitude);
-  const Inputs in{obj, t, tzone, deltat, *longitude, *latitude};
-  *result = select(cache.lookup(in, [&] { return compute(obj, t); }), obj, subfunction);
+  const visible_key key{obj, t, tzone, deltat, *longitude, *latitude};
+  *result = select(cache.lookup(key, [&] { return compute(obj, t); }), obj, subfunction);
 }
 
 }  // extern "C"
