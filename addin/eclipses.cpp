@@ -127,9 +127,9 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
   begin_worksheet_call();
   const Kinds *k = match_letter(kind, kind_keys);
   const Kinds kinds = k != nullptr ? *k : Kinds::both;
-  parse_timezone(zone);
+  const call_zone z(zone);
   const double l = *lunation;
-  if (!fits_int32(l)) {
+  if (!fits_int32(l) || z.refused()) {
     *result = _qnan;
     return;
   }

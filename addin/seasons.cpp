@@ -42,9 +42,9 @@ SKYVANE_HOST void EP_season(double *result, const double *year, const char *subf
     cache.store(key, fresh);
     rec = &fresh;
   }
-  parse_timezone(zone);
+  const call_zone z(zone);
   double season_rec::*const *event = match_word(subfunction, events);
-  if (event == nullptr) {
+  if (event == nullptr || z.refused()) {
     *result = _qnan;
     return;
   }
