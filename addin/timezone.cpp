@@ -23,8 +23,8 @@ constexpr double dynamical_time_override = 1e-300;
 
 constexpr int max_name_chars = 8;
 
-// The widest zone offset either way, in hours: the zones in use reach from
-// 12 h west (Baker Island) to 14 h east (Kiribati's Line Islands).
+// The widest zone offset accepted either way, in hours: the zones in use
+// reach 14 h east (Kiribati's Line Islands) and 12 h west.
 constexpr double max_zone_hours = 14;
 
 // The zone of the last start-up. Its name is copied out of the runtime's
