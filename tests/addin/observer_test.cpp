@@ -51,13 +51,19 @@ TEST(Observer, WorksheetCallsMoveTheObserver) {
     EXPECT_DOUBLE_EQ(o.cos_lat, std::cos(50 * radian));
     EXPECT_EQ(o.height, 0.0);
 
-    // A NaN never equals the stored pair: the observer follows it, and the
-    // next real pair is taken again.
-    sun_altitude(host, 10, std::nan(""));
-    EXPECT_TRUE(std::isnan(o.lat));
-    EXPECT_TRUE(std::isnan(o.rho_cos));
+    // A NaN longitude never equals the stored pair: the observer follows it,
+    // and the next real pair is taken again.
+    sun_altitude(host, std::nan(""), 50);
+    EXPECT_TRUE(std::isnan(o.lon));
     sun_altitude(host, 10, 50);
-    EXPECT_EQ(o.lat, 50 * radian);
+    EXPECT_EQ(o.lon, 10 * radian);
     EXPECT_DOUBLE_EQ(o.cos_lat, std::cos(50 * radian));
+
+    // A latitude beyond the poles, or NaN, is refused and leaves the observer.
+    for (double lat : {std::nan(""), 90.5, -91.0}) {
+      EXPECT_TRUE(std::isnan(sun_altitude(host, 20, lat))) << lat;
+      EXPECT_EQ(o.lon, 10 * radian);
+      EXPECT_EQ(o.lat, 50 * radian);
+    }
   });
 }
