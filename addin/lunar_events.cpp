@@ -43,7 +43,7 @@ struct CycleRange {
 };
 constexpr CycleRange phase_range{-2265000, 1872000};
 constexpr CycleRange apside_range{-1929000, 1475000};
-constexpr CycleRange node_range{-2900000, 2900000};
+constexpr CycleRange node_range{-3000000, 3000000};
 constexpr CycleRange decl_range{-111600, 148500};
 
 // What a key selects from a record: the local time of one of its instants, or
@@ -172,7 +172,7 @@ SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char
 // The local time of the Moon's passage through the ascending ("AS"/"AU") or
 // descending ("DE"/"AB") node of a draconic month (0: 2000 January 21).
 //   A passage outside the range of the date functions, and a number outside
-//   -2,900,000 to 2,900,000 (or not a number), give NaN.
+//   -3,000,000 to 3,000,000 (or not a number), give NaN.
 //   Accuracy: that of the node series, vs Meeus' example 51.a: 1 minute.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 51.
 SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *subfunction, const char *zone) {

@@ -332,4 +332,23 @@ TEST(Visible, NotANumberGivesNoCulmination) {
   });
 }
 
+TEST(Visible, TheEarthHasNoRisingTheBarycentresHave) {
+  // Seen from the Earth's centre the Earth is no direction: every key gives
+  // the failure value. The two barycentres are directions and answer.
+  in_fresh_process([] {
+    test_host h;
+    h.start();
+    for (const char *key : {"RI", "TR", "SE", "CU", "CB", "AE", "XX"}) {
+      const double v = visible(h, 46388, "Earth", key, "UT", -13.405, 52.52);
+      EXPECT_TRUE(std::isnan(v) && std::signbit(v)) << key << " " << v;
+      EXPECT_TRUE(std::isnan(visible(h, 46388, "Erde", key, "UT", -13.405, 52.52))) << key;
+    }
+    for (const char *body : {"EM", "Barycentre"}) {
+      const double tr = visible(h, 46388, body, "TR", "UT", -13.405, 52.52);
+      EXPECT_TRUE(tr >= 0 && tr <= 1) << body << " " << tr;
+      EXPECT_TRUE(std::isfinite(visible(h, 46388, body, "CU", "UT", -13.405, 52.52))) << body;
+    }
+  });
+}
+
 }  // namespace
