@@ -28,15 +28,15 @@ struct Cycle {
 // The cycle numbers for which a function's series still mean something, both
 // bounds included. Measured by sweeping every cycle outward from 0 up to the
 // first one that fails: the phases while each instant follows the one before
-// it (beyond, the terms in E^3 reorder them); the apsides while the perigee
+// it (first failures -2,265,479 and 1,872,190); the apsides while the perigee
 // lies within 350,000 to 375,000 km and the apogee within 400,000 to
 // 410,000 km (first failures -1,929,505 and 1,475,335); the greatest
 // declinations while both lie within 16.7 to 29.8 degrees, the obliquity's
 // range of 22.0 to 24.5 degrees plus and minus the orbit's greatest
 // inclination, 5.3 degrees (first failures -111,630 and 148,530; the linear
-// obliquity term of the series runs away beyond). The nodes stay ordered over
-// every cycle whose instants the date functions can show; the event-date
-// test of lunar_event trims them there.
+// obliquity term of the series runs away beyond). The nodes stay ordered to
+// +-4,000,000, past the dates the date functions show; the event-date test of
+// lunar_event trims them there.
 struct CycleRange {
   int32_t first, last;
   bool holds(double x) const { return std::isgreaterequal(x, first) && std::islessequal(x, last); }
