@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "addin/cell_number.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
@@ -37,6 +36,14 @@ struct eclipse_search_rec {
 
 call_cache<eclipse_key, eclipse_search_rec> cache;
 
+// The lunations whose eclipses the series still describe, both bounds
+// included. Measured by sweeping every lunation outward from 0, both kinds, up
+// to the first eclipse whose gamma leaves +-1.6 or whose u leaves +-0.05
+// Earth radii (the terms in the eccentricity factor E run away beyond):
+// lunar -1,338,706 and 820,977, solar -1,345,849 and 925,615.
+constexpr double first_lunation = -1338000;
+constexpr double last_lunation = 820000;
+
 // Solar and lunar eclipses each recur within six lunations; a search that
 // finds none in this many tries (far outside the theory's range) gives up.
 constexpr int max_tries = 24;
@@ -52,7 +59,7 @@ eclipse_search_rec search(double lunation, eclipse_kinds kinds) {
   if (both) f.rec.kind = lunation == std::floor(lunation) ? 1 : 0;  // flipped before the first try
   else f.rec.kind = kinds == eclipse_kinds::lunar ? 1 : 0;
   const int tries = both ? 2 * max_tries : max_tries;
-  for (int i = 0; i < tries && f.position <= INT32_MAX; ++i) {
+  for (int i = 0; i < tries && f.position <= last_lunation; ++i) {
     if (both) f.rec.kind ^= 1;
     eclipse(static_cast<int>(f.position), &f.rec);
     f.position += both ? f.rec.kind : 1;
@@ -80,7 +87,10 @@ double select(const eclipse_search_rec &f, eclipse_kinds kinds, const char *subf
   const bool lunar = e.kind == 1;
   switch (*p) {
     case quantity::type: return lunar ? -e.type : e.type;
-    case quantity::time: return local_serial(e.max_time, local_offset(e.max_time));
+    case quantity::time: {
+      const double serial = local_serial(e.max_time, local_offset(e.max_time));
+      return serial_in_range(serial) ? serial : _qnan;
+    }
     case quantity::magnitude: return e.mag >= 0 ? e.mag : e.pen_mag;
     case quantity::gamma: return e.gamma;
     case quantity::u: return e.u;
@@ -116,9 +126,10 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
   begin_worksheet_call();
   const eclipse_kinds *k = match_letter(kind, kind_keywords);
   const eclipse_kinds kinds = k != nullptr ? *k : eclipse_kinds::both;
-  parse_timezone(zone);
+  const call_zone z(zone);
   const double l = *lunation;
-  if (!fits_int32(l)) {
+  if (!std::isgreaterequal(std::floor(l), first_lunation) || !std::islessequal(std::floor(l), last_lunation) ||
+      z.refused()) {
     *result = _qnan;
     return;
   }

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "addin/cell_number.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
+#include "addin/serial_day.hpp"
 #include "addin/worksheet_functions.hpp"
 #include "events/moonapside.hpp"
 #include "events/moondeclmax.hpp"
@@ -26,6 +26,27 @@ struct cycle_key {
   bool operator==(const cycle_key &) const = default;
 };
 
+// The cycle numbers for which a function's series still mean something, both
+// bounds included. Measured by sweeping every cycle outward from 0 up to the
+// first one that fails: the phases while each instant follows the one before
+// it (first failures -2,265,479 and 1,872,190); the apsides while the perigee
+// lies within 350,000 to 375,000 km and the apogee within 400,000 to
+// 410,000 km (first failures -1,929,505 and 1,475,335); the greatest
+// declinations while both lie within 16.7 to 29.8 degrees, the obliquity's
+// range of 22.0 to 24.5 degrees plus and minus the orbit's greatest
+// inclination, 5.3 degrees (first failures -111,630 and 148,530; the linear
+// obliquity term of the series runs away beyond). The nodes stay ordered to
+// +-4,000,000, past the dates the date functions show; the event-date test of
+// lunar_event trims them there.
+struct cycle_range {
+  int32_t first, last;
+  bool holds(double x) const { return std::isgreaterequal(x, first) && std::islessequal(x, last); }
+};
+constexpr cycle_range phase_range{-2265000, 1872000};
+constexpr cycle_range apside_range{-1929000, 1475000};
+constexpr cycle_range node_range{-3000000, 3000000};
+constexpr cycle_range decl_range{-111600, 148500};
+
 // What a key selects from a record: the local time of one of its instants, or
 // a quantity in the worksheet's unit.
 template <class Rec>
@@ -38,15 +59,23 @@ struct event_quantity {
 double parallax_to_metres(double p) { return earth_radius_m / std::sin(p); }
 double radians_to_degrees(double a) { return a * _degree; }
 
+// The local serial day number of the instant t, or the failure value when the
+// date functions cannot show it.
+double event_serial(double t, long double offset) {
+  const double serial = local_serial(t, offset);
+  return serial_in_range(serial) ? serial : _qnan;
+}
+
 // The pattern of the four functions: the record of cycle *arg (from the cache
 // when *arg is that whole number), the zone, and the field the key selects.
+// A cycle number outside the function's range gives the failure value.
 template <class Rec, std::size_t N>
 void lunar_event(double *result, const double *arg, const char *subfunction, const char *zone,
                  call_cache<cycle_key, Rec> &cache, void (*compute)(int, Rec *), double Rec::*reference,
-                 const keyword<event_quantity<Rec>> (&quantities)[N]) {
+                 const keyword<event_quantity<Rec>> (&quantities)[N], cycle_range range) {
   const double x = *arg;
   const Rec *rec = nullptr;
-  if (fits_int32(x)) {
+  if (range.holds(std::trunc(x))) {
     const cycle_key c{static_cast<int32_t>(x)};
     const auto computed = [&] {
       Rec r{};
@@ -55,8 +84,8 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
     };
     rec = &cache.lookup(c, computed, x == c.k);
   }
-  parse_timezone(zone);
-  if (rec == nullptr) {
+  const call_zone z(zone);
+  if (rec == nullptr || z.refused()) {
     *result = _qnan;
     return;
   }
@@ -66,7 +95,7 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
     return;
   }
   const double value = rec->*(f->member);
-  *result = number_or_failure(f->is_time ? local_serial(value, local_offset(rec->*reference)) : f->convert(value));
+  *result = number_or_failure(f->is_time ? event_serial(value, local_offset(rec->*reference)) : f->convert(value));
 }
 
 call_cache<cycle_key, moonphase_rec> phase_cache;
@@ -118,24 +147,26 @@ extern "C" {
 
 SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon, phase_quantities);
+  lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon, phase_quantities,
+              phase_range);
 }
 
 SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
   lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time,
-              apside_quantities);
+              apside_quantities, apside_range);
 }
 
 SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time, node_quantities);
+  lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time, node_quantities,
+              node_range);
 }
 
 SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time,
-              decl_quantities);
+  lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time, decl_quantities,
+              decl_range);
 }
 
 }  // extern "C"

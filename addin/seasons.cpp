@@ -1,7 +1,10 @@
 // The season worksheet function.
+#include <cmath>
+
 #include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
+#include "addin/serial_day.hpp"
 #include "addin/worksheet_functions.hpp"
 #include "events/season.hpp"
 #include "numeric/constants.hpp"
@@ -14,6 +17,17 @@ struct season_key {
 };
 
 call_cache<season_key, season_rec> cache;
+
+// The years whose four events the search finds, each in its own year and in
+// their order (both bounds included). Measured by sweeping every whole year
+// outward from 2000 to the first that fails: -38819 (the Sun theory's
+// longitudes have drifted so far that the seasons come out a few weeks long)
+// and 36975 (the December solstice is not found); the range stops short of
+// both.
+constexpr double first_year = -38000;
+constexpr double last_year = 36000;
+
+bool year_in_range(double year) { return std::isgreaterequal(year, first_year) && std::islessequal(year, last_year); }
 
 constexpr keyword<double season_rec::*> quantities[] = {
     {"SP", &season_rec::march_equinox},     {"FR", &season_rec::march_equinox},
@@ -29,18 +43,22 @@ extern "C" {
 SKYVANE_HOST void EP_season(double *result, const double *year, const char *subfunction, const char *zone) {
   begin_worksheet_call();
   const season_key key{*year};
-  const season_rec &rec = cache.lookup(key, [&] {
-    season_rec s;
-    season(*year - 2000.0, &s);
-    return s;
-  });
-  parse_timezone(zone);
+  const season_rec *rec = nullptr;
+  if (year_in_range(key.year)) {
+    rec = &cache.lookup(key, [&] {
+      season_rec s;
+      season(key.year - 2000.0, &s);
+      return s;
+    });
+  }
+  const call_zone z(zone);
   double season_rec::*const *event = match_word(subfunction, quantities);
-  if (event == nullptr) {
+  if (rec == nullptr || event == nullptr || z.refused()) {
     *result = _qnan;
     return;
   }
-  *result = number_or_failure(local_serial(rec.**event, local_offset(rec.june_solstice)));
+  const double serial = local_serial(rec->**event, local_offset(rec->june_solstice));
+  *result = serial_in_range(serial) ? serial : _qnan;
 }
 
 }  // extern "C"

@@ -20,6 +20,7 @@
 
 namespace {
 
+constexpr int earth = 0;
 constexpr int sun = 3;
 constexpr int moon = 12;
 constexpr int geocentric_equatorial_apparent = 0x112;
@@ -138,10 +139,16 @@ extern "C" {
 SKYVANE_HOST void EP_visible(double *result, const double *date, const char *object, const char *subfunction,
                              const char *zone, const double *longitude, const double *latitude) {
   begin_worksheet_call();
-  parse_timezone(zone);
+  const call_zone z(zone);
+  if (z.refused()) {
+    *result = _qnan;
+    return;
+  }
   const double t = t_of_serial(*date);
   const int obj = parse_object(object);
-  if (obj == -1) {
+  // The Earth seen from its own centre has no direction; a latitude beyond
+  // the poles has no observer.
+  if (obj == -1 || obj == earth || !latitude_valid(*latitude)) {
     *result = _qnan;
     return;
   }

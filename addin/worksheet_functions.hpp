@@ -10,10 +10,14 @@
 //   the date, with no zone and no Delta T; a "local time" result is
 //   serial_of_t(t - dt(t_ref) - tzone), one Delta T per call (local_time.hpp).
 // - Keywords match on their first one or two letters (keyword.hpp); the
-//   tables stand beside each function's code. A zone text is read by
-//   parse_timezone and stays in force for every later call.
-// - Longitudes are degrees positive west, latitudes degrees north, as the
-//   observer (set_observer) takes them.
+//   tables stand beside each function's code. A zone text holds for its own
+//   call only (call_zone); one whose hours are refused (beyond 14 either way)
+//   gives the failure value of every function that takes a zone.
+// - Longitudes are degrees positive west, latitudes degrees north within -90
+//   to 90, as the observer (set_observer) takes them; a latitude beyond the
+//   poles, or NaN, gives the failure value where the observer is used.
+// - A local time outside the date functions' range [-79130607.5, 77741561.5]
+//   gives the failure value.
 // - The failure value of a number is _qnan, of a text "Err:502" (failure.hpp);
 //   the costly functions answer a repeated call from their cache (call_cache).
 // - Accuracy figures for the theories: docs/functions.md, section Accuracy
@@ -25,8 +29,9 @@
 extern "C" {
 
 // EP_date2: the serial day number of a date text.
-// Given:    date   a plain number (the start-up's numeric locale), or a date
-//                  form of _tscan (dynamical time; "A..." universal time now)
+// Given:    date   a plain number (read_number: '.' or ',' as the decimal
+//                  separator), or a date form of _tscan (dynamical time;
+//                  "A..." universal time now)
 // Returned: *result  the plain number as it stands (an empty or blank text
 //                  gives 0), else serial_of_t of the scanned t
 // Failure:  _qnan for a text with an unread rest, or a scanned date outside
@@ -50,7 +55,8 @@ SKYVANE_HOST void EP_easter(double *result, const double *year);
 //           units   its first three characters mark the three fields; a
 //                   shorter text gives the degree sign, ' and " (EP_hms: "hms")
 // Returned: result  the text of aprint, mode 0 (leading zero fields written)
-// Failure:  none: always a text
+// Failure:  "Err:502" for NaN, infinities and a value whose whole degrees
+//           (hours), after the rounding, do not fit a 32-bit integer
 SKYVANE_HOST void EP_dms(char *result, const double *value, const double *digits, const char *units);
 SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits, const char *units);
 
@@ -65,11 +71,11 @@ SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits
 // Notes:    leaves dprint_unit at ":: " (or "::," after S#)
 SKYVANE_HOST void EP_datime(char *result, const double *serial, const char *format);
 
-// EP_timezone: sets and reports the current zone.
-// Given:    zone   a zone text (parse_timezone); an empty text sets nothing
-// Returned: result  the current zone name tname ("Err:502" after an offset
-//                   beyond 12 hours)
-// Failure:  none: always a text
+// EP_timezone: the name of a zone.
+// Given:    zone   a zone text (parse_timezone), for this call only
+// Returned: result  the name of the zone the text gives; for an empty text
+//                   the start-up zone's, the computer's (as "actual" gives)
+// Failure:  "Err:502" as the name for hours beyond 14 either way
 SKYVANE_HOST void EP_timezone(char *result, const char *zone);
 
 // EP_position: one coordinate of a body.
@@ -91,7 +97,8 @@ SKYVANE_HOST void EP_timezone(char *result, const char *zone);
 //           lon, lat the observer, degrees (topocentric centre, horizon)
 // Returned: *result  the coordinate
 // Failure:  _qnan for an unknown keyword or object, an unreadable equinox, a
-//           date outside a theory's range (Pluto 1700-2100)
+//           date outside a theory's range (Pluto 1700-2100), a latitude
+//           beyond the poles for a topocentric or horizontal place
 // Accuracy: the complete theories; vs Meeus' example 33.a (Venus): 1"
 // Source:   J. Meeus, Astronomical Algorithms, 2nd ed., chapters 32-33
 SKYVANE_HOST void EP_position(double *result, const double *date, const char *object, const char *subfunction,
@@ -109,7 +116,8 @@ SKYVANE_HOST void EP_position(double *result, const double *date, const char *ob
 // Returned: *result  the event as a fraction of the local day, +infinity when
 //                    it does not occur that day; "CU" the altitude at transit
 //                    (deg, no refraction)
-// Failure:  _qnan for an unknown object or key, a twilight of another body
+// Failure:  _qnan for an unknown object or key, the Earth, a twilight of
+//           another body, a latitude beyond the poles, a refused zone
 // Accuracy: places from the truncated theories at 0h of three days,
 //           interpolated; vs the instants at which ERFA's places (eraEpv00,
 //           eraMoon98 through eraAtco13) reach the same altitudes, at 42 N, 0
@@ -148,7 +156,7 @@ SKYVANE_HOST void EP_physical(double *result, const double *date, const char *ob
 //           longitude, latitude  the observer, degrees
 // Returned: *result  the quantity
 // Failure:  _qnan for an unknown key, object or centre, the Earth and the
-//           barycentres
+//           barycentres, a latitude beyond the poles for the centre T
 // Accuracy: the truncated theories; vs Meeus' examples 29.a (the Sun),
 //           42.a (Mars) and 53.a (the Moon): 0.01 deg
 // Source:   J. Meeus, Astronomical Algorithms, 2nd ed., chapters 29, 42-45, 53
@@ -184,7 +192,11 @@ SKYVANE_HOST void EP_tropic(double *result, const double *serial);
 // EP_moonphase, EP_moonapside, EP_moonnode, EP_moonmaxdecl: an event of a
 // cycle of the Moon.
 // Given:    cycle    number, truncated toward zero (a fraction never answers
-//                    from the cache): lunation 0 the new moon of 2000 January 6,
+//                    from the cache), within the range the series still
+//                    describe: lunation -2,265,000 to 1,872,000, apside
+//                    -1,929,000 to 1,475,000, node -3,000,000 to 3,000,000,
+//                    tropic -111,600 to 148,500; lunation 0 the new moon of
+//                    2000 January 6,
 //                    apside 0 the perigee of January 19, node 0 the ascending
 //                    node of January 21, tropic 0 the northern extreme of
 //                    January 19
@@ -196,7 +208,7 @@ SKYVANE_HOST void EP_tropic(double *result, const double *serial);
 // Returned: *result  the local time (serial day number; Delta T of the new
 //                    moon, perigee, ascending node or northern extreme), or
 //                    the quantity
-// Failure:  _qnan for an unknown key, a cycle that is NaN or beyond 32 bits
+// Failure:  _qnan for an unknown key, a cycle that is NaN or outside its range
 // Accuracy: Meeus' series; vs his examples 49.a, 50.a, 51.a, 52.a: 1 minute
 //           (the declination 0.001 deg)
 // Source:   J. Meeus, Astronomical Algorithms, 2nd ed., chapters 49-52
@@ -215,8 +227,9 @@ SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *number, const cha
 //                    the search, "PE"/"HA", "PA", "TO" semidurations (days)
 //           zone     zone text
 // Returned: *result  the characteristic
-// Failure:  _qnan for an unknown key, a lunation that is NaN or beyond 32
-//           bits, no eclipse within 24 lunations
+// Failure:  _qnan for an unknown key, a lunation that is NaN or outside
+//           -1,338,000 to 820,000 (where the series still describe eclipses),
+//           no eclipse within 24 lunations or before the last of that range
 // Accuracy: Meeus' eclipse series; vs his examples 54.a and 54.b: 1 minute
 // Source:   J. Meeus, Astronomical Algorithms, 2nd ed., chapter 54
 SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char *kind, const char *subfunction,
@@ -232,14 +245,15 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
 SKYVANE_HOST void EP_ecltype(char *result, const double *value);
 
 // EP_season: an equinox or solstice.
-// Given:    year     the year, not rounded
+// Given:    year     the year, not rounded, within -38000 to 36000 (where the
+//                    search finds all four events in their order)
 //           subfunction  two letters: "SP"/"FR" March equinox, "SU"/"SO" June
 //                    solstice, "AU"/"HE" September equinox, "WI" December
 //                    solstice
 //           zone     zone text
 // Returned: *result  its local time (serial day number; Delta T of the June
 //                    solstice)
-// Failure:  _qnan for an unknown key
+// Failure:  _qnan for an unknown key, a year that is NaN or outside the range
 // Accuracy: the Sun theory and the 5-second stop of the search; vs Meeus'
 //           example 27.a: 30 s
 // Source:   J. Meeus, Astronomical Algorithms, 2nd ed., chapter 27
