@@ -261,6 +261,10 @@ LUNAR_EVENTS = [
 ]
 
 
+# The lunar events' series are most accurate near 2000.
+LUNAR_RANGES = [("1980-2020", 1980, 2019)] + RANGES
+
+
 def lunar_event_rows(addin, swiss):
     """The Moon's apsides, nodes and greatest declinations (zone "TD") against
     the Swiss Ephemeris' extremes of its geometric distance and apparent
@@ -269,7 +273,7 @@ def lunar_event_rows(addin, swiss):
     rows = []
     for label, function, time_key, value_key, counter, (flags, zero, component, scale, shown) in LUNAR_EVENTS:
         row = [label]
-        for _, first, last in RANGES:
+        for _, first, last in LUNAR_RANGES:
             k0 = int(addin.call(counter, [serial_of_year(first)])) + 1
             k1 = int(addin.call(counter, [serial_of_year(last + 1)])) - 1
             times, values = [], []
@@ -495,12 +499,12 @@ def main(argv):
         print(f"| {row[0]} | " + " | ".join(fmt(c, 1) for c in row[1:]) + " |")
     print()
     units = {"MOONAPSIDE": "km", "MOONMAXDECL": "\u2033"}
-    head = " | ".join(f"{r} time (s) | {r} value" for r, _, _ in RANGES)
+    head = " | ".join(f"{r} time (s) | {r} value" for r, _, _ in LUNAR_RANGES)
     print(f"| event | {head} |")
-    print("|---|" + "---|" * (2 * len(RANGES)))
+    print("|---|" + "---|" * (2 * len(LUNAR_RANGES)))
     for row, event in zip(lunar_event_rows(addin, swiss), LUNAR_EVENTS):
         cells = []
-        for i in range(len(RANGES)):
+        for i in range(len(LUNAR_RANGES)):
             value = row[2 + 2 * i]
             cells += [fmt(row[1 + 2 * i], 0), f"{fmt(value, 1)} {units[event[1]]}" if value else "-"]
         print(f"| {row[0]} | " + " | ".join(cells) + " |")
