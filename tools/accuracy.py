@@ -261,6 +261,17 @@ LUNAR_EVENTS = [
 ]
 
 
+def swiss_moon_event(swiss, jd, flags, zero):
+    """The instant near jd at which component zero of the Swiss Ephemeris'
+    place and speed of the Moon (swe_calc with flags) is 0: the latitude (1)
+    with its speed as the derivative, or a speed (an extreme)."""
+    def component(index):
+        return lambda x: swiss.calc6(x, SE_MOON, flags)[index]
+    if zero == 1:
+        return swiss_root(component(1), jd, component(4))
+    return swiss_root(component(zero), jd)
+
+
 # The lunar events' series are most accurate near 2000.
 LUNAR_RANGES = [("1980-2020", 1980, 2019)] + RANGES
 
@@ -279,15 +290,11 @@ def lunar_event_rows(addin, swiss):
             times, values = [], []
             for k in range(k0, k1 + 1, 7):
                 jd = addin.call(function, [float(k), time_key, "TD"]) + SERIAL_TO_JD
-                place = lambda x: swiss.calc6(x, SE_MOON, flags)  # noqa: E731
-                if zero == 1:  # the latitude itself, with its speed as the derivative
-                    ref = swiss_root(lambda x: place(x)[1], jd, lambda x: place(x)[4])
-                else:
-                    ref = swiss_root(lambda x: place(x)[zero], jd)
+                ref = swiss_moon_event(swiss, jd, flags, zero)
                 times.append((jd - ref) * 86400.0)
                 if value_key:
                     ours = addin.call(function, [float(k), value_key, "TD"])
-                    values.append((ours - place(ref)[component] * scale) * shown)
+                    values.append((ours - swiss.calc6(ref, SE_MOON, flags)[component] * scale) * shown)
             row += [stats(times), stats(values) if values else None]
         rows.append(row)
     return rows
