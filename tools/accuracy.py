@@ -405,7 +405,6 @@ def clock_time_rows(addin, swiss, n):
     place."""
     east, north = 13.405, 52.52
     rows = []
-    use_model_delta_t(addin)
     for body, number in (("Sun", SE_SUN), ("Moon", SE_MOON)):
         cases = {"the model's Delta T": [], "the observed Delta T": []}
         for serial in dates(2 * n, 2027, 2027, 3):
@@ -427,12 +426,6 @@ def clock_time_rows(addin, swiss, n):
         for label, found in cases.items():
             rows.append([body, label] + [stats([f[i] for f in found]) for i in range(4)] + [len(found)])
     return rows
-
-
-def use_model_delta_t(addin):
-    """Reads the zone "UT", so that a "TD" zone read by an earlier call leaves
-    POSITION's and dt's Delta T at the model's."""
-    addin.call("TIMEZONE", ["UT"])
 
 
 def position_at(addin, td, body, sub, plane, east, north):
@@ -459,7 +452,6 @@ def delta_t_rows(addin, swiss):
     dt, the function every date function uses), the Swiss Ephemeris' and
     Espenak and Meeus' prediction."""
     addin.lib.dt.restype = ctypes.c_longdouble
-    use_model_delta_t(addin)
     rows = []
     for year in DELTA_T_YEARS:
         serial = serial_of_year(year) - 0.5
