@@ -50,12 +50,14 @@ class Office:
     """One LibreOffice process in the English or German interface, with the
     extension or (extension=False) on a new profile without it."""
 
-    def __init__(self, build, lang, extension=True):
+    def __init__(self, build, lang, extension=True, list_extensions=False):
         self.lang = lang
         self.work = tempfile.mkdtemp(prefix="skyvane-calc-")
         if extension:
             subprocess.run([os.path.join(TOP, "scripts", "calc"), "--lang", lang, "--build", build,
                             "--setup", self.work], check=True)
+        # What `unopkg list` shows for the profile (it refuses while the office runs).
+        self.listed = unopkg_list(os.path.join(self.work, "profile")) if list_extensions else None
         self.port = free_port()
         self.process = subprocess.Popen(
             ["soffice", f"-env:UserInstallation=file://{self.work}/profile", "--headless", "--invisible",
@@ -116,6 +118,22 @@ class Office:
 
     def __exit__(self, *exc):
         self.close()
+
+
+def unopkg_list(profile):
+    """The output of `unopkg list` for a profile. As root it runs as the user
+    that scripts/calc installs the extension as (unopkg refuses root)."""
+    unopkg = shutil.which("unopkg") or "/usr/lib/libreoffice/program/unopkg"
+    command = [unopkg, "list", f"-env:UserInstallation={file_url(profile)}"]
+    if os.getuid() != 0:
+        return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    user = os.environ.get("SKYVANE_CALC_USER", "nobody")
+    subprocess.run(["chown", "-R", user, profile], check=True)
+    try:
+        return subprocess.run(["runuser", "-u", user, "--", "env", f"HOME={profile}"] + command,
+                              check=True, capture_output=True, text=True).stdout
+    finally:
+        subprocess.run(["chown", "-R", "root", profile], check=True)
 
 
 def save(doc, path, filter_name):
