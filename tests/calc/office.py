@@ -48,14 +48,16 @@ def free_port():
 
 class Office:
     """One LibreOffice process in the English or German interface, with the
-    extension or (extension=False) on a new profile without it."""
+    extension or (extension=False) on a new profile without it. The locale
+    setting is English (decimal point in formulas) unless locale="de-DE"
+    (decimal comma)."""
 
-    def __init__(self, build, lang, extension=True, list_extensions=False):
+    def __init__(self, build, lang, extension=True, list_extensions=False, locale="en-US"):
         self.lang = lang
         self.work = tempfile.mkdtemp(prefix="skyvane-calc-")
         if extension:
-            subprocess.run([os.path.join(TOP, "scripts", "calc"), "--lang", lang, "--build", build,
-                            "--setup", self.work], check=True)
+            subprocess.run([os.path.join(TOP, "scripts", "calc"), "--lang", lang, "--locale", locale,
+                            "--build", build, "--setup", self.work], check=True)
         # What `unopkg list` shows for the profile (it refuses while the office runs).
         self.listed = unopkg_list(os.path.join(self.work, "profile")) if list_extensions else None
         self.port = free_port()
