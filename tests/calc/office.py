@@ -123,17 +123,18 @@ class Office:
 
 
 def unopkg_list(profile):
-    """The output of `unopkg list` for a profile. As root it runs as the user
-    that scripts/calc installs the extension as (unopkg refuses root)."""
+    """The output of `unopkg list` for a profile, as a UTF-8 terminal shows it.
+    As root it runs as the user that scripts/calc installs the extension as
+    (unopkg refuses root)."""
     unopkg = shutil.which("unopkg") or "/usr/lib/libreoffice/program/unopkg"
-    command = [unopkg, "list", f"-env:UserInstallation={file_url(profile)}"]
+    command = ["env", "LC_ALL=C.UTF-8", unopkg, "list", f"-env:UserInstallation={file_url(profile)}"]
+    listing = dict(check=True, capture_output=True, encoding="utf-8")
     if os.getuid() != 0:
-        return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+        return subprocess.run(command, **listing).stdout
     user = os.environ.get("SKYVANE_CALC_USER", "nobody")
     subprocess.run(["chown", "-R", user, profile], check=True)
     try:
-        return subprocess.run(["runuser", "-u", user, "--", "env", f"HOME={profile}"] + command,
-                              check=True, capture_output=True, text=True).stdout
+        return subprocess.run(["runuser", "-u", user, "--", "env", f"HOME={profile}"] + command, **listing).stdout
     finally:
         subprocess.run(["chown", "-R", "root", profile], check=True)
 
