@@ -29,11 +29,12 @@ import office as O
 
 sys.path.insert(0, os.path.join(O.TOP, "tools"))
 from check_docs import EXAMPLE_ZONE, examples, shown  # noqa: E402
+from direct_calls import ENGLISH, GERMAN  # noqa: E402
 
 # Examples whose result depends on other cells: the zone in force.
 DIRECT_ONLY = re.compile(r'(?:TIMEZONE|ZEITZONE)\(""\)', re.IGNORECASE)
 # Each language's process: the interface language and the locale setting.
-PROCESSES = {O.ENGLISH: ("en", "en-US"), O.GERMAN: ("de", "de-DE")}
+PROCESSES = {ENGLISH: ("en", "en-US"), GERMAN: ("de", "de-DE")}
 
 
 def cell_value(cell):
