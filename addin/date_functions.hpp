@@ -22,10 +22,13 @@ SKYVANE_HOST void EP_easter(double *result, const double *year);
 // The angle value (degrees) as degrees, minutes and seconds with *digits
 // decimals (truncated and taken within 0..9, NaN as 0), marked with the first
 // three characters of units or, for a shorter text, the degree sign, ' and ".
+// "Err:502" for NaN and for a value whose whole degrees, after the rounding,
+// do not fit a 32-bit integer.
 SKYVANE_HOST void EP_dms(char *result, const double *value, const double *digits, const char *units);
 
 // The angle value (degrees) reduced to one turn as hours, minutes and
 // seconds, digits and units as for EP_dms; the built-in marks are "hms".
+// "Err:502" for NaN and infinities.
 SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits, const char *units);
 
 // The serial day number as date and time under the format
