@@ -36,8 +36,9 @@ SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits
 // # a decimal count 0..7); "Err:502" outside [-79130607.5, 77741561.5] or NaN.
 SKYVANE_HOST void EP_datime(char *result, const double *serial, const char *format);
 
-// Sets the current time zone from a non-empty zone text (parse_timezone) and
-// answers the current zone name.
+// The name of the zone that a non-empty zone text gives (parse_timezone;
+// "Err:502" for hours beyond 14 either way), or for an empty text the name of
+// the start-up zone, the computer's (as "actual" gives).
 SKYVANE_HOST void EP_timezone(char *result, const char *zone);
 
 // Whole synodic, anomalistic, draconic and tropical months elapsed between

@@ -139,9 +139,10 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
   begin_worksheet_call();
   const Kinds *k = match_letter(kind, kind_keys);
   const Kinds kinds = k != nullptr ? *k : Kinds::both;
-  parse_timezone(zone);
+  const call_zone z(zone);
   const double l = *lunation;
-  if (!std::isgreaterequal(std::floor(l), first_lunation) || !std::islessequal(std::floor(l), last_lunation)) {
+  if (!std::isgreaterequal(std::floor(l), first_lunation) || !std::islessequal(std::floor(l), last_lunation) ||
+      z.refused()) {
     *result = _qnan;
     return;
   }

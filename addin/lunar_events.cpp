@@ -84,8 +84,8 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
       rec = &fresh;
     }
   }
-  parse_timezone(zone);
-  if (rec == nullptr) {
+  const call_zone z(zone);
+  if (rec == nullptr || z.refused()) {
     *result = _qnan;
     return;
   }

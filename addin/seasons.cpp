@@ -59,9 +59,9 @@ SKYVANE_HOST void EP_season(double *result, const double *year, const char *subf
       rec = &fresh;
     }
   }
-  parse_timezone(zone);
+  const call_zone z(zone);
   double season_rec::*const *event = match_word(subfunction, events);
-  if (rec == nullptr || event == nullptr) {
+  if (rec == nullptr || event == nullptr || z.refused()) {
     *result = _qnan;
     return;
   }

@@ -155,7 +155,11 @@ extern "C" {
 SKYVANE_HOST void EP_visible(double *result, const double *date, const char *object, const char *subfunction,
                              const char *zone, const double *longitude, const double *latitude) {
   begin_worksheet_call();
-  parse_timezone(zone);
+  const call_zone z(zone);
+  if (z.refused()) {
+    *result = _qnan;
+    return;
+  }
   const double t = (*date - 36526.5) * 2.7378507871321012e-05;
   const int obj = parse_object(object);
   // The Earth seen from its own centre has no direction; a latitude beyond

@@ -8,12 +8,14 @@ of a new sheet, in the reference's order, and what the cell then holds is
 compared with the printed result as tools/check_docs.py compares the direct
 call, except that Calc shows #NUM! (#ZAHL!) for +inf as for a failure.
 
-Left to the direct check (tools/check_docs.py, which computes every example in
-a fresh add-in): TIMEZONE("") and ZEITZONE(""), which show the zone that a
-function read last, in any cell of any open document, so that in a sheet the
-result depends on the cells Calc computed before.
+Every example is computed here, in one sheet per language: no result depends
+on another cell (a zone text holds only for the call that reads it, and
+TIMEZONE("") shows the zone of the add-in's start), so none has to stay a
+direct-call example, which tools/check_docs.py computes in a fresh add-in each.
+An example that came to depend on other cells would belong there alone.
 
-LibreOffice runs in the reference's clock zone (CET-1).
+LibreOffice runs in the reference's clock zone (CET-1), so that "system",
+"actual" and "" show the zone the reference prints.
 
     docs.py [--build DIR] [DOC.md ...]
 
@@ -22,7 +24,6 @@ Exit status 1 when any example differs.
 import argparse
 import math
 import os
-import re
 import sys
 
 import office as O
@@ -31,8 +32,6 @@ sys.path.insert(0, os.path.join(O.TOP, "tools"))
 from check_docs import EXAMPLE_ZONE, examples, shown  # noqa: E402
 from direct_calls import ENGLISH, GERMAN  # noqa: E402
 
-# Examples whose result depends on other cells: the zone in force.
-DIRECT_ONLY = re.compile(r'(?:TIMEZONE|ZEITZONE)\(""\)', re.IGNORECASE)
 # Each language's process: the interface language and the locale setting.
 PROCESSES = {ENGLISH: ("en", "en-US"), GERMAN: ("de", "de-DE")}
 
@@ -82,19 +81,14 @@ def main():
     opts = ap.parse_args()
     os.environ["TZ"] = EXAMPLE_ZONE
     by_language = {language: [] for language in PROCESSES}
-    direct_only = 0
     for doc in opts.docs:
         for no, language, formula, printed in examples(doc):
-            if DIRECT_ONLY.search(formula):
-                direct_only += 1
-            else:
-                by_language[language].append((f"{doc}:{no}", formula, printed))
+            by_language[language].append((f"{doc}:{no}", formula, printed))
     failures = 0
     for language, found in by_language.items():
         failed = check_language(opts.build, language, found)
         print(f"docs ({PROCESSES[language][0]}): {len(found)} examples computed in LibreOffice, {failed} differ")
         failures += failed
-    print(f"docs: {direct_only} examples left to the direct check (they show the zone another cell read)")
     return 1 if failures else 0
 
 
