@@ -16,9 +16,6 @@
 
 namespace {
 
-// Light time of one AU in days: AU per day to units of c.
-constexpr long double au_light_days = 0.005775518310185184;
-
 // Ecliptic to equator with the obliquity (c, s): y' = y c - z s, z' = y s + z c.
 void ecl_to_equ(const double in[3], double out[3], long double c, long double s) {
   const long double y = in[1], z = in[2];
@@ -66,7 +63,7 @@ void newdate(double t, date_context *ctx) {
 
   // The barycentric Earth, velocity in units of c, in the four frames.
   _earth_bary(t, c.earth_ecl2000);
-  for (double &v : c.earth_vecl2000) v = static_cast<double>(v * au_light_days);
+  for (double &v : c.earth_vecl2000) v = static_cast<double>(static_cast<long double>(v) * skyvane::au_light_days);
   ecl_to_equ(c.earth_ecl2000, c.earth_equ2000, cj, sj);
   ecl_to_equ(c.earth_vecl2000, c.earth_vequ2000, cj, sj);
   _rotate3(c.earth_equ2000, c.prec_mat, c.earth_equ);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "numeric/constants.hpp"
 #include "series/fast_trig.hpp"
 #include "series/generated/elp2000.hpp"
 #include "series/position.hpp"
@@ -11,8 +12,10 @@
 
 namespace {
 
+// Radians per arcsecond in extended precision (pi / 648000 to 64 bits), not
+// the double radsec: the mean arguments reach 1.7e9" per century, and the
+// complete theory keeps their last bits.
 constexpr long double arcsec = 3.14159265358979323846264338327950288L / 648000.0L;
-constexpr long double twopi = 6.28318530717958647692528676655900577L;
 
 // Mean arguments of ELP 2000-85, mean equinox of date, arcseconds t^0..t^4.
 constexpr long double w1_arcsec[5] = {785939.95571L, 1732564372.83264L, -4.7763L, 0.006681L, -0.00005522L};
@@ -20,9 +23,6 @@ constexpr long double d_arcsec[5] = {1072260.73512L, 1602961601.46024L, -5.8681L
 constexpr long double lp_arcsec[5] = {-8895.20694L, 129596581.0475L, -0.5529L, 0.000147L, 0.00000015L};
 constexpr long double l_arcsec[5] = {485868.28096L, 1717915923.47284L, 32.3893L, 0.051651L, -0.0002447L};
 constexpr long double f_arcsec[5] = {335779.55755L, 1739527263.09824L, -12.2505L, -0.001021L, 0.00000417L};
-
-// metres to AU (1 AU = 149597870.66 km).
-constexpr double au_per_m = 6.684587124055793e-12;
 
 long double horner(const long double (&c)[5], long double t) {
   long double r = c[4];
@@ -32,7 +32,7 @@ long double horner(const long double (&c)[5], long double t) {
 
 // The argument reduced to one turn: the multiples of the main problem then
 // combine in double without losing the fraction of thousands of radians.
-double turn(long double x) { return static_cast<double>(std::fmod(x, twopi)); }
+double turn(long double x) { return static_cast<double>(std::fmod(x, _twopil)); }
 
 // The kernel's range holds every argument for |t| <= 10 (the largest frequency
 // is 57,362 rad per century); further out the library cosine takes over.
@@ -120,7 +120,7 @@ double *__moon(double t, double out[3]) {
     for (int c = 0; c < 3; ++c) out[c] += static_cast<double>(pert_sum(power[c], t) * tp);
     tp *= t;
   }
-  out[0] *= au_per_m;
+  out[0] *= skyvane::au_per_m;
   return out;
 }
 

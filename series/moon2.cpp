@@ -16,7 +16,6 @@
 namespace {
 
 constexpr double mean_distance_km = 385000.52899;
-constexpr double au_per_km = 6.6845871240557935e-09;  // 1 AU = 149597870.66 km
 // Light time over the distance in km, as an aberration in longitude (arcsec km):
 // -0.70375" at the mean distance.
 constexpr double light_time_arcsec_km = -270943.3872;
@@ -121,7 +120,7 @@ double *__moon2(double t, double out[3]) {
     eval3(moon2::plat, 6, &out[2], 0.0001);
     eval3(moon2::plat_t1, 6, &out[2], s1);
   }
-  out[0] *= au_per_km;
+  out[0] *= skyvane::au_per_km;
   out[1] *= radsec;
   out[2] *= radsec;
   return out;
