@@ -26,22 +26,13 @@ Frame decode(int code) { return {code & 0xF, (code >> 4) & 0xF, (code >> 8) & 0x
 
 bool in_contract(Frame f) { return f.type <= apparent && f.centre <= barycentric; }
 
-// Ecliptic to equator (and back) with the obliquity given by (c, s).
-void ecl_to_equ(double v[3], long double c, long double s) {
-  const long double y = v[1], z = v[2];
-  v[1] = static_cast<double>(y * c - z * s);
-  v[2] = static_cast<double>(y * s + z * c);
-}
+using skyvane::ecl_to_equ;
+using skyvane::equ_to_ecl;
 
-void equ_to_ecl(double v[3], long double c, long double s) {
-  const long double y = v[1], z = v[2];
-  v[1] = static_cast<double>(y * c + z * s);
-  v[2] = static_cast<double>(z * c - y * s);
-}
-
-void change_plane(double v[3], bool from_ecl, bool to_ecl, double c, double s) {
-  if (from_ecl && !to_ecl) ecl_to_equ(v, c, s);
-  if (!from_ecl && to_ecl) equ_to_ecl(v, c, s);
+// Ecliptic to equator or back with the obliquity given by (c, s).
+void change_plane(double v[3], bool from_ecl, bool to_ecl, long double c, long double s) {
+  if (from_ecl && !to_ecl) ecl_to_equ(v, v, c, s);
+  if (!from_ecl && to_ecl) equ_to_ecl(v, v, c, s);
 }
 
 void add(double v[3], const double w[3], double sign) {
@@ -94,7 +85,7 @@ void observer_in_frame(const date_context &c, bool ecl, frame_kind kind, double 
   _irotate3(c.obs_equ, c.nut_mat, obs);
   if (kind == frame_kind::mean_j2000) {
     _irotate3(obs, c.prec_mat, obs);
-    if (ecl) equ_to_ecl(obs, e2000[0], e2000[1]);
+    if (ecl) equ_to_ecl(obs, obs, e2000[0], e2000[1]);
   }
 }
 
@@ -130,8 +121,8 @@ double *transform(const transform_spec *spec, const double in[3], double out[3])
         // Bound for the equator: leave the ecliptic at the source epoch and
         // precess along the equator, as the IAU 1976 angles are defined.
         const double eps = epoch == 0 ? 0.0 : static_cast<double>(obliquity(epoch));
-        if (epoch == 0) ecl_to_equ(out, e2000[0], e2000[1]);
-        else ecl_to_equ(out, std::cos(eps), std::sin(eps));
+        if (epoch == 0) ecl_to_equ(out, out, e2000[0], e2000[1]);
+        else ecl_to_equ(out, out, std::cos(eps), std::sin(eps));
         ecl = false;
       }
       precess(out, ecl, epoch, t - epoch);
