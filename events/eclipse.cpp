@@ -3,17 +3,12 @@
 #include <cmath>
 #include <iterator>
 
+#include "events/moonphase.hpp"
 #include "series/mean_arguments.hpp"
 #include "series/peval.hpp"
 #include "series/polyarg.hpp"
 
 namespace {
-
-// Mean instant of the phases, T = c0 + c1 x + ... + c4 x^4 (Julian centuries),
-// x the lunation with 0.5 added for the full moon; the same polynomial as the
-// lunar phases use.
-constexpr double phase_poly[] = {0.00013956605065024, 0.00080850345935873, 2.3929341687876e-15, -2.1743897561545e-21,
-                                 -8.4874792299912e-27};
 
 // Rows of the multiple-angle tables.
 constexpr int row_mmoon = 0;  // M', up to 3
@@ -56,12 +51,6 @@ constexpr double lunar_umbra = 1.0128;
 constexpr double lunar_total = 0.4678;
 constexpr double lunar_mag_factor = 1.834861;  // 1 / 0.5450
 
-double mean_phase(double x) {
-  long double t = phase_poly[4];
-  for (int i = 3; i >= 0; --i) t = t * x + phase_poly[i];
-  return static_cast<double>(t);
-}
-
 // Type of a solar eclipse whose magnitude is positive: 2 partial, 3 total,
 // 4 annular, 5 annular-total, plus 16 when the shadow axis misses the Earth.
 int32_t solar_type(double gamma, double u) {
@@ -83,7 +72,7 @@ int32_t solar_type(double gamma, double u) {
 extern "C" void eclipse(int k, eclipse_rec *e) {
   e->type = 0;
   const bool lunar = e->kind == 1;
-  const double t = mean_phase(k + 0.5 * e->kind);
+  const double t = skyvane::mean_phase_time(k + 0.5 * e->kind);
   const double f = static_cast<double>(f_moon(t));
   if (std::fabs(std::sin(f)) > 0.36) {
     e->gamma = std::fabs(std::sin(f));

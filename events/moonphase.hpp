@@ -26,3 +26,13 @@ struct moonphase_rec {
 SKYVANE_API void moonphase(int k, moonphase_rec *out);
 
 }  // extern "C"
+
+namespace skyvane {
+
+// Mean instant of phase x of the lunations (Julian centuries TT): x = k for
+// the new moon of lunation k, k + 0.25 for its first quarter, k + 0.5 for the
+// full moon and so on. Meeus' eq. 49.1 in centuries; the lunar phases and the
+// eclipses start from it.
+double mean_phase_time(double x);
+
+}  // namespace skyvane

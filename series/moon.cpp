@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "numeric/constants.hpp"
+#include "numeric/horner.hpp"
 #include "series/fast_trig.hpp"
 #include "series/generated/elp2000.hpp"
 #include "series/position.hpp"
@@ -24,11 +25,8 @@ constexpr long double lp_arcsec[5] = {-8895.20694L, 129596581.0475L, -0.5529L, 0
 constexpr long double l_arcsec[5] = {485868.28096L, 1717915923.47284L, 32.3893L, 0.051651L, -0.0002447L};
 constexpr long double f_arcsec[5] = {335779.55755L, 1739527263.09824L, -12.2505L, -0.001021L, 0.00000417L};
 
-long double horner(const long double (&c)[5], long double t) {
-  long double r = c[4];
-  for (int i = 3; i >= 0; --i) r = r * t + c[i];
-  return r * arcsec;
-}
+// A mean argument of the arcsecond coefficients above, in radians.
+long double mean_argument(const long double (&c)[5], long double t) { return skyvane::horner(c, t) * arcsec; }
 
 // The argument reduced to one turn: the multiples of the main problem then
 // combine in double without losing the fraction of thousands of radians.
@@ -106,13 +104,13 @@ void main_problem(double d, double lp, double l, double f, double out[3]) {
 // Source: Chapront-Touze & Chapront, ELP 2000-82B (A&A 124, 50; A&A 190, 342).
 double *__moon(double t, double out[3]) {
   const long double tl = t;
-  const double d = turn(horner(d_arcsec, tl));
-  const double lp = turn(horner(lp_arcsec, tl));
-  const double l = turn(horner(l_arcsec, tl));
-  const double f = turn(horner(f_arcsec, tl));
+  const double d = turn(mean_argument(d_arcsec, tl));
+  const double lp = turn(mean_argument(lp_arcsec, tl));
+  const double l = turn(mean_argument(l_arcsec, tl));
+  const double f = turn(mean_argument(f_arcsec, tl));
 
   out[0] = elp2000::distance0_m;
-  out[1] = static_cast<double>(horner(w1_arcsec, tl));
+  out[1] = static_cast<double>(mean_argument(w1_arcsec, tl));
   out[2] = 0.0;
   main_problem(d, lp, l, f, out);
   double tp = 1.0;

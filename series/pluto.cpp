@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "numeric/constants.hpp"
+#include "numeric/horner.hpp"
 #include "numeric/vectors.hpp"
 #include "series/generated/pluto95.hpp"
 
@@ -50,8 +51,7 @@ double *_pluto(double t, double out[3]) {
   }
   const long double x2 = x * x;
   for (int c = 0; c < 3; ++c) {
-    const double *a = pluto95::secular[c];
-    out[c] = static_cast<double>(((a[3] * x + a[2]) * x + a[1]) * x + a[0]);
+    out[c] = static_cast<double>(skyvane::horner(pluto95::secular[c], x));
   }
   const double f = static_cast<double>(73060.0L * x);
   pluto_sum(f, static_cast<int>(std::size(pluto95::periodic)), pluto95::periodic, out, 1.0L);
