@@ -92,16 +92,6 @@ void main_problem(double d, double lp, double l, double f, double out[3]) {
 
 }  // namespace
 
-// Geocentric Moon from the complete ELP-2000/82B series: the main problem (1034
-// longitude-and-distance and 918 latitude records, amplitudes adjusted to the
-// constants fitted to DE200/LE200) and the 35,227 perturbation terms of series
-// 4..36 (Earth and Moon figure, planets, tides, relativity, solar eccentricity).
-// t: Julian centuries TDB from J2000.0. out = {distance AU, longitude rad (not
-// reduced), latitude rad}, mean ecliptic and equinox of date.
-// Accuracy: the authors' check values (Table H, 1828-2047, rotated to the
-// inertial ecliptic of J2000) within 2.5 m, the float perturbation
-// frequencies costing most at the oldest date.
-// Source: Chapront-Touze & Chapront, ELP 2000-82B (A&A 124, 50; A&A 190, 342).
 double *__moon(double t, double out[3]) {
   const long double tl = t;
   const double d = turn(mean_argument(d_arcsec, tl));
@@ -122,10 +112,6 @@ double *__moon(double t, double out[3]) {
   return out;
 }
 
-// __moon corrected to FK5 and converted to rectangular coordinates (AU), mean
-// ecliptic and equinox of date.
 double *_moon(double t, double out[3]) { return __vsop_fk5(t, __moon(t, out)); }
 
-// The Moon of the current precision level (complete theory at level 0, the
-// abridged one above), rectangular AU, ecliptic and equinox of date.
 double *moonpos(double t, double out[3]) { return position(-1, t, out); }

@@ -137,19 +137,6 @@ void planetary(Arguments a, double t, double s1, double s2, double out[3]) {
 
 }  // namespace
 
-// Geocentric Moon from the abridged theory: 118 + 60 main-problem terms with
-// their secular parts, 51 planetary and Earth-figure terms, nine written-out
-// terms and the light time. t: Julian centuries TT from J2000.0.
-// out = {distance AU, longitude, latitude rad (longitude not reduced)}, mean
-// ecliptic and equinox of date, geometric place less the light time in
-// longitude (-0.70"). Accuracy against the complete theory __moon over
-// 1800-2200, the light time taken out: 3.3" in longitude, 5.7" in latitude,
-// 5.7 km in distance (the planetary distance terms, up to 1.06 km, are not
-// held).
-// Source: tables derived from Chapront-Touze & Chapront, ELP 2000-82B, by
-// tools/gen_moon2.py; mean arguments of mean_arguments.hpp.
-// Precision level 2 evaluates the main longitude-and-distance and latitude
-// tables only.
 double *__moon2(double t, double out[3]) {
   const double d = static_cast<double>(d_moon(t));
   const double f = static_cast<double>(f_moon(t));
@@ -182,6 +169,4 @@ double *__moon2(double t, double out[3]) {
   return out;
 }
 
-// __moon2 turned rectangular (AU), mean ecliptic and equinox of date; no FK5
-// correction.
 double *_moon2(double t, double out[3]) { return cart(__moon2(t, out), out); }
