@@ -28,10 +28,13 @@ SKYVANE_API long double daybeg(double t);
 // years from the middle of the calendar year (-0.5 at its start, +0.5 at its
 // end). NaN for NaN or a t beyond about +-2.9e5 years.
 SKYVANE_API long double yearfrac(double t);
-// Barycentric dynamical time of the terrestrial time t:
-// t + 0.001658 s sin g + 0.000028 s sin 2g, g the Sun's mean anomaly
-// (the leading terms of the periodic difference); within 51 microseconds of
-// ERFA eraDtdb at the geocentre over 1800-2200.
+// Barycentric dynamical time of a terrestrial time.
+// Given:    t  Julian centuries TT from J2000.0
+// Returned: t + 0.001658 s sin g + 0.000028 s sin 2g (Julian centuries), g
+//           the Sun's mean anomaly: the leading terms of the periodic
+//           difference
+// Accuracy: within 51 microseconds of ERFA eraDtdb at the geocentre over
+//           1800-2200
 SKYVANE_API long double tdb(double t);
 // Terrestrial time of the barycentric time t, the inverse of tdb to first order.
 SKYVANE_API long double tdt(double t);
