@@ -12,9 +12,11 @@ extern "C" {
 
 SKYVANE_HOST void EP_easter(double *result, const double *year) {
   begin_worksheet_call();
-  // The calendar works on years whose 10000-fold fits 32 bits; NaN fails too
-  // (quietly: no exception flag is left for a later status test).
-  if (!std::isless(std::fabs(*year), 214749.0)) {
+  // The calendar works on years within +-max_year, whose 10000-fold fits 32
+  // bits: the year truncated toward zero must lie there, so |year| stays
+  // below max_year + 1. NaN fails too (quietly: no exception flag is left for
+  // a later status test).
+  if (!std::isless(std::fabs(*year), skyvane::max_year + 1.0)) {
     *result = _qnan;
     return;
   }

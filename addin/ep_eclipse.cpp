@@ -96,9 +96,9 @@ double select(const eclipse_search_rec &f, eclipse_kinds kinds, const char *subf
     case quantity::u: return e.u;
     case quantity::lunation:
       return static_cast<double>(f.position) + (kinds == eclipse_kinds::both && !lunar ? 0.5 : 0.0);
-    case quantity::penumbral: return lunar ? e.pen_semi * days_per_century : 0;
-    case quantity::partial: return e.type > 1 ? e.par_semi * days_per_century : 0;
-    case quantity::total: return e.type > 2 ? e.tot_semi * days_per_century : 0;
+    case quantity::penumbral: return lunar ? e.pen_semi * daycen : 0;
+    case quantity::partial: return e.type > 1 ? e.par_semi * daycen : 0;
+    case quantity::total: return e.type > 2 ? e.tot_semi * daycen : 0;
   }
   return _qnan;
 }

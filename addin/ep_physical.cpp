@@ -17,8 +17,6 @@
 
 namespace {
 
-// Light time of one AU in seconds.
-constexpr double light_seconds_per_au = 499.004782;
 // The Moon's magnitude, the same at every date.
 constexpr double moon_magnitude = -12.55;
 
@@ -81,7 +79,7 @@ double select(const physical_rec &p, const char *subfunction) {
     case quantity::defect: return p.defect * _degree;
     case quantity::elong: return p.limb_pa >= 0 ? p.elong * _degree : -(p.elong * _degree);
     case quantity::mag: return p.mag;
-    case quantity::light_time: return p.delta * light_seconds_per_au;
+    case quantity::light_time: return p.delta * skyvane::au_light_s;
     case quantity::phase: return p.phase;
     case quantity::phase_angle: return p.phase_angle * _degree;
     case quantity::parallax: return p.parallax * _degree;

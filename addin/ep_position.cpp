@@ -23,8 +23,6 @@ namespace {
 constexpr double same_equinox = 1e-10;
 // B1950.0 in Julian centuries, as the date scanner gives it for "B1950".
 constexpr double b1950 = -0.5000020955402403;
-// Light time of one AU in Julian centuries.
-constexpr double light_cy_per_au = 1.581250735163637e-07;
 
 constexpr keyword<int> centres[] = {{"B", 0x300}, {"G", 0x100}, {"H", 0x000}, {"T", 0x200}};
 constexpr int centre_bits = 0x300, topocentric_bits = 0x200;
@@ -111,7 +109,7 @@ position_rec compute(int object, int frame, double t) {
     case 12:
       position(object, t, v);
       rec.dist = length(v);
-      if (type != 0) position(object, t - rec.dist * light_cy_per_au, v);
+      if (type != 0) position(object, t - rec.dist * skyvane::au_light_cy, v);
       break;
     default:
       if (centre == 0) {

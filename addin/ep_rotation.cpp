@@ -20,9 +20,6 @@
 
 namespace {
 
-// Light time of one AU in Julian centuries.
-constexpr double light_cy_per_au = 1.581250735163637e-07;
-
 constexpr int earth = 0, sun = 3, moon = 12;
 
 // The three records of one computation, by centre.
@@ -91,7 +88,7 @@ rotation_recs compute(int object, double t) {
     // J2000 vector is taken as it stands.
     double p[3], g[3];
     const double d = static_cast<double>(astrometric(&shared_spec, t, p));
-    orientation(object, t - d * light_cy_per_au, &m);
+    orientation(object, t - d * skyvane::au_light_cy, &m);
     for (int k = 0; k < 3; ++k) g[k] = p[k] + ctx.sun_ecl[k];
     rotate(g, m, s.geocentric);
     abersun(object, p);

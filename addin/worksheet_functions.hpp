@@ -42,7 +42,7 @@ SKYVANE_HOST void EP_date2(double *result, const char *date);
 // Given:    year   truncated toward zero
 // Returned: *result  the serial day number of Easter Sunday, 0h
 // Failure:  _qnan for NaN or |year| >= 214749: a truncated year beyond the
-//           calendar's +-214748
+//           calendar's +-214748 (skyvane::max_year)
 // Notes:    Gregorian rules after 1582, Julian up to it
 // Source:   J. Meeus, Astronomical Algorithms, 2nd ed., chapter 8
 SKYVANE_HOST void EP_easter(double *result, const double *year);
