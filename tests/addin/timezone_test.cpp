@@ -30,14 +30,6 @@ void set_environment(const char *tz, const char *numeric_locale) {
   setenv("LC_NUMERIC", numeric_locale, 1);
 }
 
-bool zone_function_built() {
-  static const bool built = probe_in_fresh_process([] {
-    test_host host;
-    return host.text("EP_timezone", {""}) == "UT";
-  });
-  return built;
-}
-
 struct zone {
   std::string name;
   double tzone;
@@ -53,7 +45,6 @@ zone set_zone(test_host &host, const std::string &text) {
 }  // namespace
 
 TEST(ZoneText, KeywordsAndNumbersAfterStartup) {
-  if (!zone_function_built()) GTEST_SKIP() << "EP_timezone is not built yet";
   const double nan = std::numeric_limits<double>::quiet_NaN();
   // hours: the expected offset in hours west; NaN marks the start-up's
   // actual (4 h) or standard (5 h) zone, compared in seconds as gettz keeps it.
@@ -113,7 +104,6 @@ TEST(ZoneText, KeywordsAndNumbersAfterStartup) {
 }
 
 TEST(ZoneText, ActualBeforeTheFirstStartupIsUniversalTime) {
-  if (!zone_function_built()) GTEST_SKIP() << "EP_timezone is not built yet";
   in_fresh_process([] {
     set_environment(summer_zone, "C");
     test_host host;
@@ -125,7 +115,6 @@ TEST(ZoneText, ActualBeforeTheFirstStartupIsUniversalTime) {
 }
 
 TEST(ZoneText, StartupRestoresTheSystemZoneButKeepsTheDeltaTOverride) {
-  if (!zone_function_built()) GTEST_SKIP() << "EP_timezone is not built yet";
   in_fresh_process([] {
     set_environment(summer_zone, "C");
     test_host host;
@@ -140,7 +129,6 @@ TEST(ZoneText, StartupRestoresTheSystemZoneButKeepsTheDeltaTOverride) {
 }
 
 TEST(ZoneText, AZoneNameBeyond255CharactersArrivesCut) {
-  if (!zone_function_built()) GTEST_SKIP() << "EP_timezone is not built yet";
   // The host copy hands over the first 255 characters and a zero byte.
   in_fresh_process([] {
     const std::string long_name(300, 'Z');
@@ -157,7 +145,6 @@ TEST(ZoneText, AZoneNameBeyond255CharactersArrivesCut) {
 }
 
 TEST(ZoneText, HoursUseTheDecimalSeparatorOfTheStartupLocale) {
-  if (!zone_function_built()) GTEST_SKIP() << "EP_timezone is not built yet";
   // A German locale built for this test only (localedef from the system's
   // locale sources, in a temporary directory named by LOCPATH).
   const std::filesystem::path dir =
