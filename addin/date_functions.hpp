@@ -22,10 +22,13 @@ SKYVANE_HOST void EP_easter(double *result, const double *year);
 // The angle value (degrees) as degrees, minutes and seconds with *digits
 // decimals (truncated and taken within 0..9, NaN as 0), marked with the first
 // three characters of units or, for a shorter text, the degree sign, ' and ".
+// "Err:502" for NaN and for a value whose whole degrees, after the rounding,
+// do not fit a 32-bit integer.
 SKYVANE_HOST void EP_dms(char *result, const double *value, const double *digits, const char *units);
 
 // The angle value (degrees) reduced to one turn as hours, minutes and
 // seconds, digits and units as for EP_dms; the built-in marks are "hms".
+// "Err:502" for NaN and infinities.
 SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits, const char *units);
 
 // The serial day number as date and time under the format
@@ -33,8 +36,9 @@ SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits
 // # a decimal count 0..7); "Err:502" outside [-79130607.5, 77741561.5] or NaN.
 SKYVANE_HOST void EP_datime(char *result, const double *serial, const char *format);
 
-// Sets the current time zone from a non-empty zone text (parse_timezone) and
-// answers the current zone name.
+// The name of the zone that a non-empty zone text gives (parse_timezone;
+// "Err:502" for hours beyond 14 either way), or for an empty text the name of
+// the start-up zone, the computer's (as "actual" gives).
 SKYVANE_HOST void EP_timezone(char *result, const char *zone);
 
 // Whole synodic, anomalistic, draconic and tropical months elapsed between

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "addin/cell_number.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
+#include "addin/serial_day.hpp"
 #include "events/eclipse.hpp"
 #include "numeric/constants.hpp"
 
@@ -35,6 +35,14 @@ struct Found {
 
 call_cache<Request, Found> cache;
 
+// The lunations whose eclipses the series still describe, both bounds
+// included. Measured by sweeping every lunation outward from 0, both kinds, up
+// to the first eclipse whose gamma leaves +-1.6 or whose u leaves +-0.05
+// Earth radii (the terms in the eccentricity factor E run away beyond):
+// lunar -1,338,706 and 820,977, solar -1,345,849 and 925,615.
+constexpr double first_lunation = -1338000;
+constexpr double last_lunation = 820000;
+
 // Solar and lunar eclipses each recur within six lunations; a search that
 // finds none in this many tries (far outside the theory's range) gives up.
 constexpr int max_tries = 24;
@@ -50,7 +58,7 @@ Found search(double lunation, Kinds kinds) {
   if (both) f.rec.kind = lunation == std::floor(lunation) ? 1 : 0;  // flipped before the first try
   else f.rec.kind = kinds == Kinds::lunar ? 1 : 0;
   const int tries = both ? 2 * max_tries : max_tries;
-  for (int i = 0; i < tries && f.position <= INT32_MAX; ++i) {
+  for (int i = 0; i < tries && f.position <= last_lunation; ++i) {
     if (both) f.rec.kind ^= 1;
     eclipse(static_cast<int>(f.position), &f.rec);
     f.position += both ? f.rec.kind : 1;
@@ -80,7 +88,10 @@ double select(const Found &f, Kinds kinds, const char *subfunction) {
   const bool lunar = e.kind == 1;
   switch (*p) {
     case Pick::type: return lunar ? -e.type : e.type;
-    case Pick::time: return local_serial(e.max_time, local_offset(e.max_time));
+    case Pick::time: {
+      const double serial = local_serial(e.max_time, local_offset(e.max_time));
+      return serial_in_range(serial) ? serial : _qnan;
+    }
     case Pick::magnitude: return e.mag >= 0 ? e.mag : e.pen_mag;
     case Pick::gamma: return e.gamma;
     case Pick::u: return e.u;
@@ -118,8 +129,9 @@ extern "C" {
 // number), magnitude ("MA"/"GR"), gamma ("GA"/"G"), u ("U"), the lunation
 // argument that continues the search ("LU"), semidurations in days of the
 // penumbral ("PE"/"HA"), partial ("PA") and total ("TO") phases.
-//   A lunation that is not a number or beyond the 32-bit range, and a search
-//   that finds no eclipse within 24 lunations, give NaN.
+//   A lunation outside -1,338,000 to 820,000 (or not a number), and a search
+//   that finds no eclipse within 24 lunations or before the last of them,
+//   give NaN.
 //   Accuracy: Meeus' eclipse series; vs his examples 54.a and 54.b: 1 minute.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 54.
 SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char *kind, const char *subfunction,
@@ -127,9 +139,10 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
   begin_worksheet_call();
   const Kinds *k = match_letter(kind, kind_keys);
   const Kinds kinds = k != nullptr ? *k : Kinds::both;
-  parse_timezone(zone);
+  const call_zone z(zone);
   const double l = *lunation;
-  if (!fits_int32(l)) {
+  if (!std::isgreaterequal(std::floor(l), first_lunation) || !std::islessequal(std::floor(l), last_lunation) ||
+      z.refused()) {
     *result = _qnan;
     return;
   }

@@ -1,11 +1,11 @@
 #include <cctype>
-#include <cstdlib>
 
 #include "addin/date_functions.hpp"
 #include "addin/failure.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/serial_day.hpp"
 #include "numeric/constants.hpp"
+#include "timecal/number_text.hpp"
 #include "timecal/tscan.hpp"
 
 namespace {
@@ -21,8 +21,8 @@ extern "C" {
 
 SKYVANE_HOST void EP_date2(double *result, const char *date) {
   begin_worksheet_call();
-  char *end = nullptr;
-  const double number = std::strtod(date, &end);
+  const char *end = nullptr;
+  const double number = read_number(date, &end);
   if (*end == '\0') {
     *result = number_or_failure(number);
     return;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "addin/date_functions.hpp"
+#include "addin/failure.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/host_interface.hpp"
 #include "numeric/angles.hpp"
@@ -31,12 +32,20 @@ extern "C" {
 
 SKYVANE_HOST void EP_dms(char *result, const double *value, const double *digits, const char *units) {
   begin_worksheet_call();
-  host_copy(result, aprint(*value, units_or(units, degree_units), decimals(*digits), 0));
+  const int n = decimals(*digits);
+  host_copy(result, dmss_fits(*value, n) ? aprint(*value, units_or(units, degree_units), n, 0) : failure_text);
 }
 
 SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits, const char *units) {
   begin_worksheet_call();
+  // Not reduced when it is no number: the reduction would report that as a
+  // math error of its own.
+  if (!std::isfinite(*value)) {
+    host_copy(result, failure_text);
+    return;
+  }
   const double hours = static_cast<double>(dgr2(*value) * 0.06666666666666667);
-  host_copy(result, aprint(hours, units_or(units, hour_units), decimals(*digits), 0));
+  const int n = decimals(*digits);
+  host_copy(result, dmss_fits(hours, n) ? aprint(hours, units_or(units, hour_units), n, 0) : failure_text);
 }
 }

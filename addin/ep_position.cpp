@@ -28,6 +28,14 @@ constexpr double b1950 = -0.5000020955402403;
 constexpr double light_cy_per_au = 1.581250735163637e-07;
 
 constexpr keyword<int> centres[] = {{"B", 0x300}, {"G", 0x100}, {"H", 0x000}, {"T", 0x200}};
+constexpr int centre_bits = 0x300, topocentric_bits = 0x200;
+constexpr int plane_bits = 0x30, horizontal_bits = 0x20;
+
+// Topocentric and horizontal places are taken from the observer.
+bool uses_observer(int frame) {
+  return (frame & centre_bits) == topocentric_bits || (frame & plane_bits) == horizontal_bits;
+}
+
 constexpr keyword<int> planes[] = {{"EK", 0x00}, {"EC", 0x00},    {"EQ", 0x10},
                                    {"AE", 0x10}, {"\xC4Q", 0x10}, {"HO", 0x20}};
 constexpr keyword<int> types[] = {{"M", 0}, {"T", 1}, {"W", 1}, {"A", 2}, {"S", 2}};
@@ -162,6 +170,10 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
     return;
   }
   const int frame = *c | *p | *k;
+  if (uses_observer(frame) && !latitude_valid(*lat)) {
+    *result = _qnan;
+    return;
+  }
   set_observer(*lon, *lat);
 
   const int mode = equinox_mode(equinox, t, of_date, *k);

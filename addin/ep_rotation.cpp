@@ -139,7 +139,8 @@ extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, con
   begin_worksheet_call();
   const double t = (*date - serial_j2000) * centuries_per_day;
   const int object = parse_object(object_text);
-  if (object < 0) {
+  const centre *seen_from = match_letter(centre_text, centres);
+  if (object < 0 || (seen_from != nullptr && *seen_from == centre::topocentric && !latitude_valid(*latitude))) {
     *result = _qnan;
     return;
   }

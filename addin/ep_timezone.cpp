@@ -8,7 +8,11 @@ extern "C" {
 
 SKYVANE_HOST void EP_timezone(char *result, const char *zone) {
   begin_worksheet_call();
-  if (zone[0] != '\0') parse_timezone(zone);
+  if (zone[0] == '\0') {
+    host_copy(result, tname);
+    return;
+  }
+  const call_zone z(zone);
   host_copy(result, tname);
 }
 }

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "addin/cell_number.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
+#include "addin/serial_day.hpp"
 #include "events/moonapside.hpp"
 #include "events/moondeclmax.hpp"
 #include "events/moonnode.hpp"
@@ -25,6 +25,27 @@ struct Cycle {
   bool operator==(const Cycle &) const = default;
 };
 
+// The cycle numbers for which a function's series still mean something, both
+// bounds included. Measured by sweeping every cycle outward from 0 up to the
+// first one that fails: the phases while each instant follows the one before
+// it (first failures -2,265,479 and 1,872,190); the apsides while the perigee
+// lies within 350,000 to 375,000 km and the apogee within 400,000 to
+// 410,000 km (first failures -1,929,505 and 1,475,335); the greatest
+// declinations while both lie within 16.7 to 29.8 degrees, the obliquity's
+// range of 22.0 to 24.5 degrees plus and minus the orbit's greatest
+// inclination, 5.3 degrees (first failures -111,630 and 148,530; the linear
+// obliquity term of the series runs away beyond). The nodes stay ordered to
+// +-4,000,000, past the dates the date functions show; the event-date test of
+// lunar_event trims them there.
+struct CycleRange {
+  int32_t first, last;
+  bool holds(double x) const { return std::isgreaterequal(x, first) && std::islessequal(x, last); }
+};
+constexpr CycleRange phase_range{-2265000, 1872000};
+constexpr CycleRange apside_range{-1929000, 1475000};
+constexpr CycleRange node_range{-3000000, 3000000};
+constexpr CycleRange decl_range{-111600, 148500};
+
 // What a key selects from a record: the local time of one of its instants, or
 // a quantity in the worksheet's unit.
 template <class Rec>
@@ -37,16 +58,24 @@ struct Field {
 double parallax_to_metres(double p) { return earth_radius_m / std::sin(p); }
 double radians_to_degrees(double a) { return a * _degree; }
 
+// The local serial day number of the instant t, or the failure value when the
+// date functions cannot show it.
+double event_serial(double t, long double offset) {
+  const double serial = local_serial(t, offset);
+  return serial_in_range(serial) ? serial : _qnan;
+}
+
 // The pattern of the four functions: the record of cycle *arg (from the cache
 // when *arg is that whole number), the zone, and the field the key selects.
+// A cycle number outside the function's range gives the failure value.
 template <class Rec, std::size_t N>
 void lunar_event(double *result, const double *arg, const char *subfunction, const char *zone,
                  call_cache<Cycle, Rec> &cache, void (*compute)(int, Rec *), double Rec::*reference,
-                 const keyword<Field<Rec>> (&keys)[N]) {
+                 const keyword<Field<Rec>> (&keys)[N], CycleRange range) {
   const double x = *arg;
   Rec fresh{};
   const Rec *rec = nullptr;
-  if (fits_int32(x)) {
+  if (range.holds(std::trunc(x))) {
     const Cycle c{static_cast<int32_t>(x)};
     if (x == c.k) rec = cache.find(c);
     if (rec == nullptr) {
@@ -55,8 +84,8 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
       rec = &fresh;
     }
   }
-  parse_timezone(zone);
-  if (rec == nullptr) {
+  const call_zone z(zone);
+  if (rec == nullptr || z.refused()) {
     *result = _qnan;
     return;
   }
@@ -66,7 +95,7 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
     return;
   }
   const double value = rec->*(f->member);
-  *result = number_or_failure(f->is_time ? local_serial(value, local_offset(rec->*reference)) : f->convert(value));
+  *result = number_or_failure(f->is_time ? event_serial(value, local_offset(rec->*reference)) : f->convert(value));
 }
 
 call_cache<Cycle, moonphase_rec> phase_cache;
@@ -119,42 +148,50 @@ extern "C" {
 // The local time of the new moon ("NE"), first quarter ("FI"/"ER"), full moon
 // ("FU"/"VO") or last quarter ("LA"/"LE") of a lunation (0: 2000 January 6),
 // as a host serial day number in the zone of the zone text.
-//   A cycle number that is not a number or beyond the 32-bit range gives NaN.
+//   A lunation outside -2,265,000 to 1,872,000 (or not a number) gives NaN.
 //   Accuracy: that of the lunar-phase series, vs Meeus' example 49.a: 1 minute.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 49.
 SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon, phase_keys);
+  lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon, phase_keys,
+              phase_range);
 }
 
 // The Moon's distance in metres at perigee ("PE") or apogee ("AP") of an
 // anomalistic month (0: perigee of 2000 January 19), or the local time of
 // perigee ("PT"/"PZ") or apogee ("AT"/"AZ") as a host serial day number.
+//   A number outside -1,929,000 to 1,475,000 (or not a number) gives NaN.
 //   Accuracy: that of the apsides series, vs Meeus' example 50.a: 1 minute.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 50.
 SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time, apside_keys);
+  lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time, apside_keys,
+              apside_range);
 }
 
 // The local time of the Moon's passage through the ascending ("AS"/"AU") or
 // descending ("DE"/"AB") node of a draconic month (0: 2000 January 21).
+//   A passage outside the range of the date functions, and a number outside
+//   -3,000,000 to 3,000,000 (or not a number), give NaN.
 //   Accuracy: that of the node series, vs Meeus' example 51.a: 1 minute.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 51.
 SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time, node_keys);
+  lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time, node_keys,
+              node_range);
 }
 
 // The Moon's greatest northern ("NO") or southern ("SO"/"SU"/"SÜ") declination
 // of a tropical month (0: 2000 January 19) in degrees, or its local time
 // ("NT"/"NZ", "ST"/"SZ") as a host serial day number.
+//   A number outside -111,600 to 148,500 (or not a number) gives NaN.
 //   Accuracy: that of the declination series, vs Meeus' example 52.a:
 //   1 minute and 0.001 degree.
 // Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 52.
 SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time, decl_keys);
+  lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time, decl_keys,
+              decl_range);
 }
 
 }  // extern "C"

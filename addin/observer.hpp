@@ -1,8 +1,16 @@
 // The observer of the worksheet functions.
 #pragma once
 
+#include <cmath>
+
 // Returns 0 when both values equal the pair stored last (exact comparison;
 // 0, 0 at load), else stores them, sets the observer's lon and lat in the
 // date context (degrees to radians), derives its geocentric terms (newobs)
 // and returns 1. Longitude in degrees, positive west; latitude in degrees.
 int set_observer(double lon_deg, double lat_deg);
+
+// True for a latitude (degrees) within -90 to 90, the poles included; false
+// beyond and for NaN. Quiet comparisons: a NaN leaves no exception flag.
+inline bool latitude_valid(double lat_deg) {
+  return std::isgreaterequal(lat_deg, -90.0) && std::islessequal(lat_deg, 90.0);
+}

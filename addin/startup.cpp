@@ -1,6 +1,5 @@
 #include "addin/startup.hpp"
 
-#include <clocale>
 #include <ctime>
 
 #include "addin/error_hook.hpp"
@@ -11,7 +10,6 @@
 void run_startup(std::uint16_t *count, std::uint16_t function_count) {
   install_error_hook();
   *count = function_count;
-  std::setlocale(LC_NUMERIC, "");
   // Re-read the runtime's zone rules, so the zone of now and the standard
   // offset both come from the current environment.
   tzset();

@@ -1,7 +1,6 @@
 #include "addin/timezone.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -9,6 +8,7 @@
 #include "addin/host_interface.hpp"
 #include "addin/keyword.hpp"
 #include "numeric/constants.hpp"
+#include "timecal/number_text.hpp"
 #include "timecal/system_time.hpp"
 #include "timecal/timescales.hpp"
 
@@ -22,6 +22,10 @@ constexpr double hours_to_centuries = 1.1407711613050422e-06;
 constexpr double dynamical_time_override = 1e-300;
 
 constexpr int max_name_chars = 8;
+
+// The widest zone offset accepted either way, in hours: the zones in use
+// reach 14 h east (Kiribati's Line Islands) and 12 h west.
+constexpr double max_zone_hours = 14;
 
 // The zone of the last start-up. Its name is copied out of the runtime's
 // storage; before the first start-up it is the library's initial zone.
@@ -53,39 +57,54 @@ void keep_startup_zone(const char *name) {
   init_tzone = tzone;
 }
 
-int parse_timezone(const char *text) {
-  const double before = tzone;
+namespace {
+
+// Sets tzone, tname and deltat from a zone text (as parse_timezone); false
+// when its hour value is refused.
+bool apply_zone(const char *text) {
   tzone = 0;
   deltat = 0;
   switch (key_letter(text)) {
     case 'A':
       tname = init_tname;
       tzone = init_tzone;
-      break;
+      return true;
     case 'K':
     case 'N':
-    case 'U': tname = "UT"; break;
+    case 'U': tname = "UT"; return true;
     case 'S':
       tname = ::tzname[0];
       tzone = system_tzone;
-      break;
+      return true;
     case 'T':
       tname = "TD";
       deltat = dynamical_time_override;
-      break;
-    default: {
-      char *end = nullptr;
-      const double hours = std::strtod(text, &end);
-      if (hours == 0) {
-        set_zone_name(end);
-      } else if (!std::isfinite(hours) || hours < -12 || hours > 12) {
-        tname = failure_text;
-      } else {
-        set_zone_name(end);
-        tzone = hours * hours_to_centuries;
-      }
-      break;
-    }
+      return true;
+    default: break;
   }
+  const char *end = nullptr;
+  const double hours = read_number(text, &end);
+  if (!(std::fabs(hours) <= max_zone_hours)) {
+    tname = failure_text;
+    return false;
+  }
+  set_zone_name(end);
+  if (hours != 0) tzone = hours * hours_to_centuries;
+  return true;
+}
+
+}  // namespace
+
+int parse_timezone(const char *text) {
+  const double before = tzone;
+  apply_zone(text);
   return tzone != before;
+}
+
+call_zone::call_zone(const char *text) : refused_(!apply_zone(text)) {}
+
+call_zone::~call_zone() {
+  tzone = init_tzone;
+  tname = init_tname;
+  deltat = 0;
 }

@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr int earth = 0;
 constexpr int sun = 3;
 constexpr int moon = 12;
 constexpr int geocentric_equatorial_apparent = 0x112;
@@ -144,7 +145,8 @@ extern "C" {
 // does not occur that day) or in degrees.
 //   date: host serial day number on the local clock of the zone; object,
 //   subfunction, zone: texts; longitude (degrees, positive west), latitude
-//   (degrees). A time after 0h gives the next day's events.
+//   (degrees, -90 to 90). A time after 0h gives the next day's events. The
+//   Earth, an unknown object and a latitude beyond the poles or NaN give NaN.
 //   Places from the truncated theories at 0h of three consecutive days,
 //   interpolated; vs the instants at which ERFA's places (eraEpv00 and
 //   eraMoon98 through eraAtco13) reach the same altitudes, at 42 N, 0 and
@@ -153,10 +155,16 @@ extern "C" {
 SKYVANE_HOST void EP_visible(double *result, const double *date, const char *object, const char *subfunction,
                              const char *zone, const double *longitude, const double *latitude) {
   begin_worksheet_call();
-  parse_timezone(zone);
+  const call_zone z(zone);
+  if (z.refused()) {
+    *result = _qnan;
+    return;
+  }
   const double t = (*date - 36526.5) * 2.7378507871321012e-05;
   const int obj = parse_object(object);
-  if (obj == -1) {
+  // The Earth seen from its own centre has no direction; a latitude beyond
+  // the poles has no observer.
+  if (obj == -1 || obj == earth || !latitude_valid(*latitude)) {
     *result = _qnan;
     return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 #include "numeric/constants.hpp"
 #include "numeric/float_to_int.hpp"
@@ -48,6 +49,29 @@ long double reduce_turn(long double v, long double m, bool negative, int code) {
   }
 }
 
+// The parts of dmss in extended precision: x rounded to 10^-ndec seconds
+// (ties to even), then split; each part an exact whole number or NaN.
+struct Sexagesimal {
+  long double deg, min, sec, frac;
+};
+
+Sexagesimal split_sexagesimal(double x, int ndec) {
+  ndec = std::clamp(ndec, 0, 9);
+  const int saved_rounding = fegetround();
+  fesetround(FE_TONEAREST);
+  long double p = 1.0L;
+  for (int i = 0; i < ndec; ++i) p *= 10.0L;
+  const long double n = std::nearbyint(static_cast<long double>(x) * p * 60.0L * 60.0L);
+  const long double frac = std::fmod(n, p);
+  const long double s = (n - frac) / p;
+  const long double sec = std::fmod(s, 60.0L);
+  const long double m = (s - sec) / 60.0L;
+  const long double min = std::fmod(m, 60.0L);
+  const long double deg = (m - min) / 60.0L;
+  fesetround(saved_rounding);
+  return {deg, min, sec, frac};
+}
+
 }  // namespace
 
 extern "C" {
@@ -79,26 +103,21 @@ long double deg2(double x) {
 }
 
 int *dmss(double x, int ndec, int out[4]) {
-  ndec = std::clamp(ndec, 0, 9);
-  const int saved_rounding = fegetround();
-  fesetround(FE_TONEAREST);
-  long double p = 1.0L;
-  for (int i = 0; i < ndec; ++i) p *= 10.0L;
-  const long double n = std::nearbyint(static_cast<long double>(x) * p * 60.0L * 60.0L);
-  const long double frac = std::fmod(n, p);
-  const long double s = (n - frac) / p;
-  const long double sec = std::fmod(s, 60.0L);
-  const long double m = (s - sec) / 60.0L;
-  const long double min = std::fmod(m, 60.0L);
-  const long double deg = (m - min) / 60.0L;
-  fesetround(saved_rounding);
+  const Sexagesimal parts = split_sexagesimal(x, ndec);
   // Parts that do not fit 32 bits (or a NaN) become INT_MIN with the
   // invalid-operation flag, which the status test reports.
-  out[0] = skyvane::trunc_to_int(deg);
-  out[1] = skyvane::trunc_to_int(min);
-  out[2] = skyvane::trunc_to_int(sec);
-  out[3] = skyvane::trunc_to_int(frac);
+  out[0] = skyvane::trunc_to_int(parts.deg);
+  out[1] = skyvane::trunc_to_int(parts.min);
+  out[2] = skyvane::trunc_to_int(parts.sec);
+  out[3] = skyvane::trunc_to_int(parts.frac);
   skyvane::check_fp_status(6724);
   return out;
+}
+
+bool dmss_fits(double x, int ndec) {
+  if (!std::isfinite(x)) return false;
+  const long double deg = split_sexagesimal(x, ndec).deg;
+  return std::isgreaterequal(deg, static_cast<long double>(INT32_MIN)) &&
+         std::islessequal(deg, static_cast<long double>(INT32_MAX));
 }
 }

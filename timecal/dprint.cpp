@@ -1,5 +1,6 @@
 #include "timecal/dprint.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -117,7 +118,14 @@ char *dprint(double t, int flags) {
   if (flags & kYear) out.field("%4ld", static_cast<long>(date.year));
   if (flags & kMonth) out.field("%3d", month);
   if (flags & kMonthName) out.field("%4s", month >= 1 && month <= 12 ? mname[month - 1] : "");
-  if (flags & kDayDecimals) out.field("%*.*f", n + 4, n, static_cast<double>(day));
+  if (flags & kDayDecimals) {
+    // The digits of "%.*f" with a decimal point whatever the process's locale.
+    char digits[32];
+    const std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits - 1, static_cast<double>(day), std::chars_format::fixed, n);
+    *r.ptr = '\0';
+    out.field("%*s", n + 4, digits);
+  }
   if (flags & kDayAfter) out.field("%3d", whole);
   if (flags & kYearAfter) out.field("%5ld", static_cast<long>(date.year));
   if (flags & kHms) {

@@ -15,7 +15,7 @@ SKYVANE_API extern const char *dprint_unit;
 // this order: 0-2 number of decimals n (0..7) of the seconds and of the day of
 // 0x200; 0x8 use dprint_unit; 0x10 t is a Julian day; 0x20 day "%2d"; 0x40
 // year "%4ld"; 0x80 month "%3d"; 0x100 German month name "%4s"; 0x200 day with
-// n decimals; 0x400 day "%3d"; 0x800 year "%5ld"; 0x1000 time as h.mmss with
+// n decimals and a decimal point in every locale; 0x400 day "%3d"; 0x800 year "%5ld"; 0x1000 time as h.mmss with
 // n more digits; 0x2000 hours and unit 1; 0x4000 minutes and unit 2; 0x8000
 // seconds and unit 3 with n more digits. The text lies in a pool of 16
 // rotating 64-byte buffers; a text that would not fit ends at the last field

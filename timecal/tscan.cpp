@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "numeric/constants.hpp"
 #include "timecal/calendar.hpp"
 #include "timecal/month_names.hpp"
+#include "timecal/number_text.hpp"
 #include "timecal/system_time.hpp"
 #include "timecal/timescales.hpp"
 
@@ -40,12 +40,12 @@ class Reader {
   void advance(int n) { pos_ += n; }
   void skip_space() { pos_ = ::skip_space(pos_); }
 
-  // The number at the position (strtod: white space, sign, the locale's
-  // decimal separator, exponent); 0 when none stands there, consuming
+  // The number at the position (read_number: white space, sign, '.' or ','
+  // as the decimal separator, exponent); 0 when none stands there, consuming
   // nothing. A number that is not finite makes the whole scan fail.
   long double number() {
-    char *end = nullptr;
-    const double v = std::strtod(pos_, &end);
+    const char *end = nullptr;
+    const double v = read_number(pos_, &end);
     if (end == pos_) return 0.0L;
     pos_ = end;
     if (!std::isfinite(v)) failed_ = true;

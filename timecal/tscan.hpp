@@ -15,7 +15,8 @@ extern "C" {
 // (centuries), each followed by its number. When nothing is recognised, or
 // the month is outside 1..12, the year beyond +-214748 or a number not
 // finite, nothing is written and the result is the position after the
-// leading white space. Numbers are read with strtod (the numeric locale).
+// leading white space. Numbers take '.' or ',' as the decimal separator in
+// every locale (read_number).
 // Calendar dates go through jd (Meeus, Astronomical Algorithms, ch. 7: the
 // Julian calendar up to 1582 October 4, Gregorian after it); the dates of
 // Meeus' ch. 7 table come back to 1e-8 days.

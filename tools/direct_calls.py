@@ -24,6 +24,10 @@ PROGRAMMATIC_PREFIX = "org.skyvane.calc.Functions."
 # A call a host refuses: a text argument of 256 bytes or more (LibreOffice
 # shows its error 513, string overflow).
 OVERFLOW = "<string overflow>"
+# A call the extension refuses: a text argument that holds a NUL character,
+# which the add-in's C strings cannot carry (LibreOffice shows its error 502,
+# invalid argument).
+INVALID = "<invalid argument>"
 # What a number result cell holds before the call: a finite value that no
 # worksheet function answers, so a function that writes nothing is caught.
 UNWRITTEN = -7.7777777777777777e-277
@@ -66,8 +70,9 @@ class AddIn:
         raise ValueError(f"no function {name} in this language")
 
     def call(self, name, args):
-        """The result of a direct call: a number, a text, or OVERFLOW where a
-        text argument does not fit the host's 256-byte buffer."""
+        """The result of a direct call: a number, a text, OVERFLOW where a
+        text argument does not fit the host's 256-byte buffer, or INVALID
+        where one holds a NUL character."""
         export = self.export_name(name)
         types = next(f[1] for f in self.functions.values() if f[0] == export)
         if len(args) != len(types) - 1:
@@ -85,6 +90,8 @@ class AddIn:
                 text = value.encode("latin-1", "replace")
                 if len(text) >= 256:
                     return OVERFLOW
+                if b"\0" in text:
+                    return INVALID
                 cell = ctypes.create_string_buffer(text, 256)
                 pointers.append(cell)
             keep.append(cell)
@@ -107,7 +114,8 @@ COMPARISON = re.compile(r"<=|>=|<>|<|>|=")
 
 def evaluate(formula, addin):
     """Evaluates =formula as a spreadsheet does: add-in calls, numbers, quoted
-    texts, + - * /, comparisons, parentheses and IF (WENN)."""
+    texts, + - * /, & between texts, comparisons, parentheses, IF (WENN) and
+    CHAR (ZEICHEN)."""
     if not formula.startswith("="):
         raise ValueError("a formula starts with =")
     text, pos = formula[1:], 0
@@ -122,15 +130,28 @@ def evaluate(formula, addin):
 
     def comparison():
         nonlocal pos
-        value = expression()
+        value = concatenation()
         skip()
         m = COMPARISON.match(text, pos)
         if not m:
             return value
         pos = m.end()
-        right = expression()
+        right = concatenation()
         return {"<": value < right, ">": value > right, "<=": value <= right, ">=": value >= right,
                 "=": value == right, "<>": value != right}[m.group(0)]
+
+    def concatenation():
+        nonlocal pos
+        value = expression()
+        skip()
+        while pos < len(text) and text[pos] == "&":
+            pos += 1
+            right = expression()
+            if not isinstance(value, str) or not isinstance(right, str):
+                fail()
+            value += right
+            skip()
+        return value
 
     def expression():
         nonlocal pos
@@ -205,6 +226,10 @@ def evaluate(formula, addin):
                 if len(args) != 3:
                     fail()
                 return args[1] if args[0] else args[2]
+            if name.upper() in ("CHAR", "ZEICHEN"):
+                if len(args) != 1 or isinstance(args[0], str):
+                    fail()
+                return chr(int(args[0]))
             return addin.call(name, args)
         m = NUMBER.match(text, pos)
         if not m:

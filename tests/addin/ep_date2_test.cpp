@@ -1,4 +1,5 @@
 // EP_date2 through the host: plain numbers and date texts to serial day numbers.
+#include <clocale>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -66,7 +67,7 @@ TEST(Date2, TextsThatAreNoDate) {
   // clang-format off
   const std::string cases[] = {
       "2000 Jan 1 12:00 foo", "2000 January 1", "36526.5 ", "2000 13 1", "2000 0 1", "2000-01-01", "214749 1 1",
-      "-214749 6 1", "2000 1 1,5", "JDnan", "2000 1 1 inf", "X1", "%n%s%s", std::string(255, 'x'), "\xFF\xE4",
+      "-214749 6 1", "JDnan", "2000 1 1 inf", "X1", "%n%s%s", std::string(255, 'x'), "\xFF\xE4",
   };
   // clang-format on
   with_started_host([&](test_host &host) {
@@ -78,9 +79,29 @@ TEST(Date2, TextsThatAreNoDate) {
   });
 }
 
-TEST(Date2, DecimalCommaOfAGermanLocale) {
-  // A German locale built for this test (localedef from the system's locale
-  // sources, into a temporary directory named by LOCPATH).
+// Texts with a decimal point or comma, read alike in every locale.
+void check_separators(test_host &host) {
+  const struct {
+    const char *text;
+    double serial;
+  } cases[] = {
+      {"36526,5", 36526.5},           {"36526.5", 36526.5},       {" -1,5e2", -150},
+      {"2000 1 1,5", 36526.5},        {"2000 1 1.5", 36526.5},    {"2000 Jan 1 12,3045", 36526.5 + 0.5125 / 24},
+      {"J2000,5", 36526.5 + 182.625}, {"JD2451545,25", 36526.75}, {"MJD51544,5", 36526.5},
+  };
+  for (const auto &c : cases) EXPECT_NEAR(date2(host, c.text), c.serial, 1e-6) << c.text;
+  EXPECT_TRUE(is_failure(date2(host, "1,5,5")));
+  EXPECT_TRUE(is_failure(date2(host, "36526,,5")));
+  // The day's decimals are written with a point.
+  EXPECT_EQ(host.text("EP_datime", {36526.5, "MD2"}), "  1  1.50");
+}
+
+TEST(Date2, DecimalPointOrCommaInTheCLocale) { with_started_host(check_separators); }
+
+TEST(Date2, DecimalPointOrCommaInAGermanLocale) {
+  // A host whose process runs in a German locale, built for this test
+  // (localedef from the system's locale sources, into a temporary directory
+  // named by LOCPATH).
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("skyvane-date-locale-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
@@ -90,15 +111,10 @@ TEST(Date2, DecimalCommaOfAGermanLocale) {
   if (have_locale) {
     in_fresh_process([&] {
       setenv("LOCPATH", dir.c_str(), 1);
-      unsetenv("LC_ALL");
-      unsetenv("LANG");
-      setenv("LC_NUMERIC", "de_DE.ISO-8859-1", 1);
+      ASSERT_STREQ(std::setlocale(LC_NUMERIC, "de_DE.ISO-8859-1"), "de_DE.ISO-8859-1");
       test_host host;
       host.start();
-      EXPECT_EQ(date2(host, "36526,5"), 36526.5);
-      EXPECT_EQ(date2(host, "2000 1 1,5"), 36526.5);
-      EXPECT_TRUE(is_failure(date2(host, "2000 1 1.5")));
-      EXPECT_EQ(host.text("EP_datime", {36526.5, "MD2"}), "  1  1,50");
+      check_separators(host);
     });
   }
   std::filesystem::remove_all(dir);

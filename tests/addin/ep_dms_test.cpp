@@ -73,13 +73,28 @@ TEST(AngleText, DigitsAreTruncatedAndClamped) {
   });
 }
 
-TEST(AngleText, ValuesWithoutAnAngleGiveADefinedText) {
-  // dmss gives the integer indefinite in every part it cannot form.
-  const std::string indefinite = "-2147483648d2147483648m2147483648s";
+TEST(AngleText, ValuesWithoutAnAngleGiveTheTextFailure) {
+  // "Err:502" when the value is NaN or its whole degrees (hours), after the
+  // rounding to the digits asked for, do not fit a 32-bit integer; the texts
+  // just inside stay as they were.
+  const AngleCase cases[] = {
+      {kNaN, 0, "dms", "Err:502"},
+      {kInf, 3, "dms", "Err:502"},
+      {-kInf, 0, "", "Err:502"},
+      {1e300, 2, "", "Err:502"},
+      {-1e300, 2, "", "Err:502"},
+      {3e9, 0, "dms", "Err:502"},
+      {2147483647.4, 0, "dms", "2147483647d24m00s"},
+      {2147483647.9999, 2, "dms", "2147483647d59m59s64"},  // 59'59.64" still in degree 2^31 - 1
+      {2147483647.9999, 0, "dms", "Err:502"},              // rounds up to 2^31 degrees
+      {-2147483648.4, 0, "dms", "-2147483648d24m00s"},     // -2^31 fits
+      {-2147483648.9999, 2, "dms", "-2147483648d59m59s64"},
+      {-2147483648.9999, 0, "dms", "Err:502"},
+  };
   with_started_host([&](test_host &host) {
-    EXPECT_EQ(host.text("EP_dms", {kNaN, 0.0, "dms"}), indefinite);
-    EXPECT_EQ(host.text("EP_dms", {kInf, 3.0, "dms"}), indefinite + "2147483648");
-    EXPECT_EQ(host.text("EP_hms", {kNaN, 0.0, "dms"}), indefinite);
+    for (const AngleCase &c : cases)
+      EXPECT_EQ(host.text("EP_dms", {c.value, c.digits, c.units}), c.text) << c.value << " " << c.digits;
+    for (double value : {kNaN, kInf, -kInf}) EXPECT_EQ(host.text("EP_hms", {value, 0.0, "dms"}), "Err:502") << value;
     for (const char *name : {"EP_dms", "EP_hms"}) {
       for (double value : {kNaN, kInf, -kInf, 1e300, -1e300, 3e9}) {
         for (double digits : {-1.0, 9.0, 67.0, kNaN}) {
@@ -108,8 +123,10 @@ TEST(AngleText, RejectedArgumentsLeaveNoMathError) {
     host.text("EP_dms", {12.5, kNaN, ""});
     EXPECT_EQ(host.text("EP_dms", {12.5, 0.0, "dms"}), "12d30m00s");
     EXPECT_EQ(funno, 0);
-    host.text("EP_dms", {kNaN, 0.0, "dms"});  // a NaN angle is dmss' own error
-    EXPECT_EQ(funno, 6724);
+    host.text("EP_dms", {kNaN, 0.0, "dms"});  // refused before it is split
+    host.text("EP_dms", {kInf, 0.0, "dms"});
+    host.text("EP_hms", {kNaN, 0.0, "dms"});
+    EXPECT_EQ(funno, 0);
   });
 }
 

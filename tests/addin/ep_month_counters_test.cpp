@@ -49,7 +49,7 @@ TEST(ZoneName, AnyZoneTextGivesAName) {
     EXPECT_EQ(host.text("EP_timezone", {""}), "UTC");  // the start-up's zone
     EXPECT_EQ(host.text("EP_timezone", {"%n%s%s"}), "%n%s%s");
     EXPECT_EQ(host.text("EP_timezone", {std::string(255, 'x')}), "xxxxxxxx");
-    EXPECT_EQ(host.text("EP_timezone", {""}), "xxxxxxxx");  // an empty text only reports
+    EXPECT_EQ(host.text("EP_timezone", {""}), "UTC");  // an empty text reports the start-up's zone
     for (const std::string &zone : hostile_texts) EXPECT_LE(host.text("EP_timezone", {zone}).size(), 8u) << zone;
   });
 }

@@ -3,6 +3,7 @@
 // its bits), not a NaN or infinity of another sign, nor a neighbouring answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -57,23 +58,103 @@ TEST(ExtremeArguments, CycleNumbersAndYears) {
   });
 }
 
-TEST(ExtremeArguments, FarYearsOfTheSeasons) {
-  // Every equinox and solstice the season function gives for a far year lies
-  // in that year (the March equinox to the September equinox stay within the
-  // calendar year from -10000 in the Julian calendar to 40000 in the
-  // Gregorian), or there is none: the search never settles on the
-  // neighbouring year's event.
+// The reference's ranges of cycle numbers and years: the first and last
+// number of each range answers, the next one out gives the failure value.
+struct Range {
+  const char *name, *key;
+  double first, last;
+};
+constexpr Range ranges[] = {
+    {"EP_moonphase", "NE", -2265000, 1872000},  {"EP_moonphase", "LA", -2265000, 1872000},
+    {"EP_moonapside", "AP", -1929000, 1475000}, {"EP_moonapside", "PT", -1929000, 1475000},
+    {"EP_moonmaxdecl", "SO", -111600, 148500},  {"EP_moonmaxdecl", "NT", -111600, 148500},
+    {"EP_season", "SP", -38000, 36000},         {"EP_season", "WI", -38000, 36000},
+};
+
+TEST(ExtremeArguments, RangesOfCycleNumbersAndYears) {
   in_fresh_process([] {
     test_host h;
     h.start();
-    for (double year : {-10000.0, -4000.0, 1000.0, 3000.0, 8000.0, 12000.0, 20000.0, 30000.0, 40000.0}) {
+    for (const Range &r : ranges) {
+      SCOPED_TRACE(std::string(r.name) + " " + r.key);
+      for (double x : {r.first, r.last}) EXPECT_TRUE(std::isfinite(h.number(r.name, {x, r.key, "UT"}))) << x;
+      for (double x : {r.first - 1, r.last + 1}) EXPECT_EQ(bits(h.number(r.name, {x, r.key, "UT"})), qnan_bits) << x;
+    }
+    // The nodes answer while their passage is a date the date functions show.
+    for (double k : {-2909150.0, 2855534.0}) EXPECT_TRUE(std::isfinite(h.number("EP_moonnode", {k, "DE", "UT"}))) << k;
+    for (double k : {-2910000.0, 2856000.0, 3000001.0})
+      EXPECT_EQ(bits(h.number("EP_moonnode", {k, "AS", "UT"})), qnan_bits) << k;
+    // Eclipses: lunations -1,338,000 to 820,000; a search stops at the last.
+    EXPECT_TRUE(std::isfinite(h.number("EP_eclipse", {-1338000.0, "", "TI", "UT"})));
+    EXPECT_EQ(bits(h.number("EP_eclipse", {-1338001.0, "", "TI", "UT"})), qnan_bits);
+    EXPECT_TRUE(std::isfinite(h.number("EP_eclipse", {819990.0, "", "TI", "UT"})));
+    EXPECT_EQ(bits(h.number("EP_eclipse", {820001.0, "", "TI", "UT"})), qnan_bits);
+  });
+}
+
+TEST(ExtremeArguments, NoImpossibleValueOfTheLunarSeries) {
+  // Cycle numbers where the series ran away: a negative distance, a southern
+  // extreme beyond the pole, a new moon 10^16 years before its lunation.
+  in_fresh_process([] {
+    test_host h;
+    h.start();
+    const struct {
+      const char *name, *key;
+      double x;
+    } cases[] = {
+        {"EP_moonapside", "AP", 1e8},  {"EP_moonapside", "PE", -3e6}, {"EP_moonmaxdecl", "SO", -1e7},
+        {"EP_moonmaxdecl", "NO", 2e5}, {"EP_moonphase", "NE", 1e8},   {"EP_moonphase", "FU", -2.3e6},
+        {"EP_moonnode", "AS", 1e8},    {"EP_moonnode", "DE", -1e9},   {"EP_season", "SP", 37055},
+        {"EP_season", "SP", 37057},    {"EP_season", "SP", 46474},    {"EP_season", "AU", -40000},
+    };
+    for (const auto &c : cases)
+      EXPECT_EQ(bits(h.number(c.name, {c.x, c.key, "UT"})), qnan_bits) << c.name << " " << c.x;
+    EXPECT_EQ(bits(h.number("EP_eclipse", {1e6, "L", "MA", "UT"})), qnan_bits);
+  });
+}
+
+TEST(ExtremeArguments, SeriesMeaningfulOverTheirRanges) {
+  // Sampled every 997th cycle: within its range each series gives ordered
+  // instants and values within physical bounds (the criteria the ranges were
+  // measured by): perigee 350,000 to 375,000 km, apogee 400,000 to 410,000 km,
+  // greatest declinations 16.7 to 29.8 degrees.
+  in_fresh_process([] {
+    test_host h;
+    h.start();
+    double worst_decl = 0;
+    for (double k = -111600; k <= 148500; k += 997) {
+      const double n = h.number("EP_moonmaxdecl", {k, "NO", "TD"}), s = -h.number("EP_moonmaxdecl", {k, "SO", "TD"});
+      ASSERT_TRUE(n >= 16.7 && n <= 29.8 && s >= 16.7 && s <= 29.8) << k << " " << n << " " << s;
+      worst_decl = std::max({worst_decl, n, s});
+    }
+    for (double k = -1929000; k <= 1475000; k += 997) {
+      const double p = h.number("EP_moonapside", {k, "PE", "TD"}) / 1000,
+                   a = h.number("EP_moonapside", {k, "AP", "TD"}) / 1000;
+      ASSERT_TRUE(p > 350000 && p < 375000 && a > 400000 && a < 410000) << k << " " << p << " " << a;
+    }
+    for (double k = -2264999; k <= 1872000; k += 997) {
+      double before = h.number("EP_moonphase", {k - 1, "LA", "TD"});
+      for (const char *key : {"NE", "FI", "FU", "LA"}) {
+        const double t = h.number("EP_moonphase", {k, key, "TD"});
+        ASSERT_GT(t, before) << k << " " << key;
+        before = t;
+      }
+    }
+  });
+}
+
+TEST(ExtremeArguments, FarYearsOfTheSeasons) {
+  // Every equinox and solstice the season function gives for a far year lies
+  // in that year (the March equinox to the September equinox stay within the
+  // calendar year from -10000 in the Julian calendar to 36000 in the
+  // Gregorian): the search never settles on the neighbouring year's event.
+  in_fresh_process([] {
+    test_host h;
+    h.start();
+    for (double year : {-10000.0, -4000.0, 1000.0, 3000.0, 8000.0, 12000.0, 20000.0, 30000.0, 36000.0}) {
       for (const char *key : {"SP", "SU", "AU"}) {
         SCOPED_TRACE(std::to_string(year) + " " + key);
         const double serial = h.number("EP_season", {year, key, "UT"});
-        if (std::isnan(serial)) {
-          EXPECT_EQ(bits(serial), qnan_bits);
-          continue;
-        }
         EXPECT_EQ(std::atof(h.text("EP_datime", {serial, "Y"}).c_str()), year);
       }
     }

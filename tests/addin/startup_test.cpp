@@ -1,6 +1,6 @@
 // The add-in's start-up as the host triggers it: nothing runs at load; every
-// GetFunctionCount installs the math-error hook, sets the numeric locale from
-// the environment, takes the system's zone and derives the observer.
+// GetFunctionCount installs the math-error hook, takes the system's zone and
+// derives the observer, and leaves the process's locale as the host has it.
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -48,14 +48,14 @@ TEST(Startup, NothingRunsBeforeTheFirstCount) {
   });
 }
 
-TEST(Startup, FirstCountTakesHookLocaleZoneAndObserver) {
+TEST(Startup, FirstCountTakesHookZoneAndObserver) {
   in_fresh_process([] {
     // Summer time the whole year: the zone of now is XDT, 4 h west.
     set_environment("XST5XDT,J1/0,J365/25", "C.UTF-8");
     test_host host;
     EXPECT_EQ(host.count(), 22);
     EXPECT_EQ(reinterpret_cast<void *>(host.global<void (*)()>("onerr")), host.symbol("_popup"));
-    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C.UTF-8");
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");  // the environment's locale is not taken
     const char *name = host.global<const char *>("tname");
     EXPECT_STREQ(name, "XDT");
     // The name is the add-in's own copy, not the runtime's storage.
@@ -88,7 +88,7 @@ TEST(Startup, EveryCountRepeatsTheStartup) {
     host.count();
     EXPECT_STREQ(host.global<const char *>("tname"), "DEF");
     EXPECT_DOUBLE_EQ(host.global<double>("tzone"), 2 * 3600 * centuries_per_second);
-    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C.UTF-8");
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     EXPECT_DOUBLE_EQ(o.cos_lat, std::cos(0.5));
     EXPECT_DOUBLE_EQ(o.sin_lat, std::sin(0.5));
   });

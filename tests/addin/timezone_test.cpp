@@ -1,12 +1,15 @@
-// Zone texts through EP_timezone, which parses a non-empty text and answers
-// the current zone name; the offset and the Delta T override are read from
-// the library's exported globals tzone and deltat.
+// Zone texts through the worksheet functions: the name that EP_timezone
+// answers, and the offset that an event function applies (the local time of
+// a new moon against its universal time). A zone holds only within the call
+// that gave it; the library's exported globals tzone, tname and deltat show
+// the start-up zone between calls.
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +19,8 @@ using namespace skyvane::test;
 
 namespace {
 
-constexpr double centuries_per_hour = 1.1407711613050422e-06;  // 1/876600
 constexpr double centuries_per_second = 1 / 3155760000.0;
-constexpr double dynamical_time_override = 1e-300;
+constexpr double refused = std::numeric_limits<double>::quiet_NaN();
 
 // Summer time the whole year: actual zone XDT 4 h west, standard XST 5 h.
 constexpr const char *summer_zone = "XST5XDT,J1/0,J365/25";
@@ -30,76 +32,152 @@ void set_environment(const char *tz, const char *numeric_locale) {
   setenv("LC_NUMERIC", numeric_locale, 1);
 }
 
-struct zone {
-  std::string name;
-  double tzone;
-  double deltat;
+// The new moon of lunation 328 (July 2026) on the clock of a zone.
+double new_moon(test_host &host, const std::string &zone) { return host.number("EP_moonphase", {328, "NE", zone}); }
+
+// The hours west of Greenwich that a zone text applies: universal time less
+// local time; NaN when the event function answers NaN.
+double hours_west(test_host &host, const std::string &zone) {
+  return (new_moon(host, "UT") - new_moon(host, zone)) * 24;
+}
+
+struct zone_case {
+  const char *text;
+  const char *name;
+  double hours;  // hours west; refused: TIMEZONE answers "Err:502" and the event NaN
 };
 
-zone set_zone(test_host &host, const std::string &text) {
-  const std::string name = host.text("EP_timezone", {text});
-  EXPECT_STREQ(host.global<const char *>("tname"), name.c_str());
-  return {name, host.global<double>("tzone"), host.global<double>("deltat")};
+void check_zones(test_host &host, const std::vector<zone_case> &cases) {
+  for (const zone_case &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(host.text("EP_timezone", {c.text}), c.name);
+    const double h = hours_west(host, c.text);
+    if (std::isnan(c.hours)) EXPECT_TRUE(std::isnan(h)) << h;
+    else EXPECT_NEAR(h, c.hours, 1e-6);
+  }
 }
 
 }  // namespace
 
-TEST(ZoneText, KeywordsAndNumbersAfterStartup) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  // hours: the expected offset in hours west; NaN marks the start-up's
-  // actual (4 h) or standard (5 h) zone, compared in seconds as gettz keeps it.
-  struct zone_case {
-    const char *text;
-    const char *name;
-    double hours;
-    double deltat;
-  };
-  const zone_case cases[] = {
-      {"-1MEZ", "MEZ", -1, 0},
-      {"td", "TD", 0, dynamical_time_override},
-      {"13", "Err:502", 0, 0},  // every text but "T" resets Delta T to the model
-      {"Td", "TD", 0, dynamical_time_override},
-      {"-12.01", "Err:502", 0, 0},
-      {"12", "", 12, 0},
-      {"-12", "", -12, 0},
-      {"0", "", 0, 0},
-      {"-0MEZ", "MEZ", 0, 0},
-      {"XYZ", "XYZ", 0, 0},
-      {"\xE4rger", "\xE4rger", 0, 0},
-      {"Keine", "UT", 0, 0},
-      {"n", "UT", 0, 0},
-      {"none", "UT", 0, 0},
-      {"ut", "UT", 0, 0},
-      {"ABCDEFGHIJ", "XDT", nan, 0},
-      {"Aktuell", "XDT", nan, 0},
-      {"system", "XST", nan, 0},
-      {"5 ABCDEFGHIJK", " ABCDEFG", 5, 0},
-      {"1ABCDEFGHIJ", "ABCDEFGH", 1, 0},
-      {"2X", "X", 2, 0},
-      {" 5X", "X", 5, 0},
-      {"+3EST", "EST", 3, 0},
-      {"1.5", "", 1.5, 0},
-      {"1,5", ",5", 1, 0},  // C locale: the comma is no decimal separator
-      {"nan", "UT", 0, 0},  // "n" for none, before any number
-      {" nanX", "Err:502", 0, 0},
-      {"-nan", "Err:502", 0, 0},
-      {"inf", "Err:502", 0, 0},
-      {"-INFINITY", "Err:502", 0, 0},
-      {"1e400", "Err:502", 0, 0},
+TEST(ZoneText, NamesAndOffsets) {
+  const std::vector<zone_case> cases = {
+      {"-1MEZ", "MEZ", -1},
+      {"12", "", 12},
+      {"-12", "", -12},
+      {"-12.01", "", -12.01},
+      {"13", "", 13},
+      {"-13NZDT", "NZDT", -13},  // New Zealand's summer time, 13 h east
+      {"+14", "", 14},
+      {"-14LINT", "LINT", -14},  // Kiribati's Line Islands
+      {"14.01", "Err:502", refused},
+      {"-15", "Err:502", refused},
+      {"0", "", 0},
+      {"-0MEZ", "MEZ", 0},
+      {"XYZ", "XYZ", 0},
+      {"\xE4rger", "\xE4rger", 0},
+      {"Keine", "UT", 0},
+      {"n", "UT", 0},
+      {"none", "UT", 0},
+      {"ut", "UT", 0},
+      {"ABCDEFGHIJ", "XDT", 4},
+      {"Aktuell", "XDT", 4},
+      {"system", "XST", 5},
+      {"5 ABCDEFGHIJK", " ABCDEFG", 5},
+      {"1ABCDEFGHIJ", "ABCDEFGH", 1},
+      {"2X", "X", 2},
+      {" 5X", "X", 5},
+      {"+3EST", "EST", 3},
+      {"1.5", "", 1.5},
+      {"1,5", "", 1.5},  // a decimal comma in every locale
+      {"-5,5IST", "IST", -5.5},
+      {"-5.5IST", "IST", -5.5},
+      {"nan", "UT", 0},  // "n" for none, before any number
+      {" nanX", "Err:502", refused},
+      {"-nan", "Err:502", refused},
+      {"inf", "Err:502", refused},
+      {"-INFINITY", "Err:502", refused},
+      {"1e400", "Err:502", refused},
   };
   in_fresh_process([&] {
     set_environment(summer_zone, "C");
     test_host host;
     host.start();
-    for (const zone_case &c : cases) {
-      SCOPED_TRACE(c.text);
-      const zone z = set_zone(host, c.text);
-      EXPECT_EQ(z.name, c.name);
-      EXPECT_EQ(z.deltat, c.deltat);
-      if (!std::isnan(c.hours)) EXPECT_EQ(z.tzone, c.hours * centuries_per_hour);
-      else if (c.text[0] == 's') EXPECT_DOUBLE_EQ(z.tzone, 5 * 3600 * centuries_per_second);
-      else EXPECT_DOUBLE_EQ(z.tzone, 4 * 3600 * centuries_per_second);
+    check_zones(host, cases);
+  });
+}
+
+TEST(ZoneText, ARefusedZoneFailsEveryFunctionThatTakesIt) {
+  in_fresh_process([] {
+    set_environment("UTC0", "C");
+    test_host host;
+    host.start();
+    const std::vector<std::pair<const char *, std::vector<cell>>> calls = {
+        {"EP_visible", {46388, "Sun", "rise", "", -13.405, 52.52}},
+        {"EP_visible", {46388, "Sun", "CU", "", -13.405, 52.52}},
+        {"EP_moonphase", {328, "NE", ""}},
+        {"EP_moonapside", {350, "PT", ""}},
+        {"EP_moonapside", {350, "PE", ""}},
+        {"EP_moonnode", {350, "AS", ""}},
+        {"EP_moonmaxdecl", {350, "NO", ""}},
+        {"EP_moonmaxdecl", {350, "NT", ""}},
+        {"EP_eclipse", {328, "S", "TI", ""}},
+        {"EP_eclipse", {328, "S", "TY", ""}},
+        {"EP_season", {2027, "SP", ""}},
+    };
+    for (const char *zone : {"15", "-14.5X", "1e400"}) {
+      SCOPED_TRACE(zone);
+      EXPECT_EQ(host.text("EP_timezone", {zone}), "Err:502");
+      for (auto [function, args] : calls) {
+        SCOPED_TRACE(function);
+        for (cell &a : args)
+          if (a.is_text() && a.text().empty()) a = cell(zone);
+        EXPECT_TRUE(std::isnan(host.number(function, args)));
+        // The same call at 14 hours answers.
+        for (cell &a : args)
+          if (a.is_text() && a.text() == zone) a = cell("14");
+        EXPECT_FALSE(std::isnan(host.number(function, args)));
+      }
     }
+  });
+}
+
+TEST(ZoneText, AZoneHoldsOnlyWithinItsCall) {
+  in_fresh_process([] {
+    set_environment(summer_zone, "C");
+    test_host host;
+    host.start();
+    // Calls whose results depend on Delta T through universal time: the
+    // topocentric Moon, the horizontal Sun, the Moon's rotation seen from the
+    // observer; and the Besselian day numbers, physical ephemeris and event
+    // times that use the model's Delta T.
+    const std::vector<std::pair<const char *, std::vector<cell>>> calls = {
+        {"EP_position", {46450.3, "Moon", "L", "T", "EQ", "A", "D", -13.405, 52.52}},
+        {"EP_position", {46450.3, "Sun", "B", "T", "HO", "A", "D", -13.405, 52.52}},
+        {"EP_rotation", {46450.3, "Moon", "T", "L", -13.405, 52.52}},
+        {"EP_besseldn", {46450.3, "A"}},
+        {"EP_physical", {46450.3, "Moon", "PA"}},
+        {"EP_moonphase", {330, "FU", "UT"}},
+    };
+    std::vector<double> before;
+    for (const auto &[function, args] : calls) before.push_back(host.number(function, args));
+    // Other cells parse dynamical time and zones of their own.
+    host.number("EP_season", {2027, "SP", "TD"});
+    host.text("EP_timezone", {"TD"});
+    host.number("EP_moonphase", {328, "NE", "-13NZDT"});
+    host.text("EP_timezone", {"-1MEZ"});
+    EXPECT_EQ(host.global<double>("deltat"), 0.0);
+    EXPECT_DOUBLE_EQ(host.global<double>("tzone"), 4 * 3600 * centuries_per_second);
+    EXPECT_STREQ(host.global<const char *>("tname"), "XDT");
+    EXPECT_EQ(host.text("EP_timezone", {""}), "XDT");
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+      SCOPED_TRACE(calls[k].first);
+      EXPECT_EQ(host.number(calls[k].first, calls[k].second), before[k]);
+    }
+    // Within its own call "TD" still gives dynamical time: Delta T by the
+    // model, 66 s + 83 s per century from J2000.0.
+    const double td_minus_ut = (new_moon(host, "TD") - new_moon(host, "UT")) * 86400;
+    const double t = (new_moon(host, "TD") - 36526.5) / 36525;
+    EXPECT_NEAR(td_minus_ut, 66 + 83 * t, 0.01);
   });
 }
 
@@ -107,24 +185,24 @@ TEST(ZoneText, ActualBeforeTheFirstStartupIsUniversalTime) {
   in_fresh_process([] {
     set_environment(summer_zone, "C");
     test_host host;
-    const zone z = set_zone(host, "actual");
-    EXPECT_EQ(z.name, "UT");
-    EXPECT_EQ(z.tzone, 0.0);
-    EXPECT_EQ(set_zone(host, "System").tzone, 0.0);
+    EXPECT_EQ(host.text("EP_timezone", {"actual"}), "UT");
+    EXPECT_EQ(host.text("EP_timezone", {""}), "UT");
+    EXPECT_EQ(new_moon(host, "actual"), new_moon(host, "UT"));
+    EXPECT_EQ(new_moon(host, "System"), new_moon(host, "UT"));
   });
 }
 
-TEST(ZoneText, StartupRestoresTheSystemZoneButKeepsTheDeltaTOverride) {
+TEST(ZoneText, EveryStartupTakesTheSystemZoneAgain) {
   in_fresh_process([] {
     set_environment(summer_zone, "C");
     test_host host;
     host.start();
-    set_zone(host, "TD");
+    host.text("EP_timezone", {"TD"});
+    set_environment("ABC-3", "C");
     host.count();
-    const zone z = set_zone(host, "");  // an empty text only reports the zone
-    EXPECT_EQ(z.name, "XDT");
-    EXPECT_DOUBLE_EQ(z.tzone, 4 * 3600 * centuries_per_second);
-    EXPECT_EQ(z.deltat, dynamical_time_override);
+    EXPECT_EQ(host.text("EP_timezone", {""}), "ABC");
+    EXPECT_EQ(host.global<double>("deltat"), 0.0);
+    EXPECT_NEAR(hours_west(host, "actual"), -3, 1e-6);
   });
 }
 
@@ -144,9 +222,10 @@ TEST(ZoneText, AZoneNameBeyond255CharactersArrivesCut) {
   });
 }
 
-TEST(ZoneText, HoursUseTheDecimalSeparatorOfTheStartupLocale) {
-  // A German locale built for this test only (localedef from the system's
-  // locale sources, in a temporary directory named by LOCPATH).
+TEST(ZoneText, HoursTakeEitherSeparatorInAGermanLocale) {
+  // A host whose process runs in a German locale (built for this test with
+  // localedef from the system's locale sources, into a temporary directory
+  // named by LOCPATH): the hours read as in the C locale.
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("skyvane-locale-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
@@ -157,15 +236,11 @@ TEST(ZoneText, HoursUseTheDecimalSeparatorOfTheStartupLocale) {
     in_fresh_process([&] {
       setenv("LOCPATH", dir.c_str(), 1);
       set_environment("UTC0", "de_DE.ISO-8859-1");
+      ASSERT_STREQ(std::setlocale(LC_NUMERIC, ""), "de_DE.ISO-8859-1");
       test_host host;
       host.start();
-      ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "de_DE.ISO-8859-1");
-      zone z = set_zone(host, "1,5");
-      EXPECT_EQ(z.name, "");
-      EXPECT_EQ(z.tzone, 1.5 * centuries_per_hour);
-      z = set_zone(host, "1.5");
-      EXPECT_EQ(z.name, ".5");
-      EXPECT_EQ(z.tzone, 1 * centuries_per_hour);
+      check_zones(host, {{"1,5", "", 1.5}, {"1.5", "", 1.5}, {"-5,5IST", "IST", -5.5}, {"-5.5IST", "IST", -5.5}});
+      EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "de_DE.ISO-8859-1");
     });
   }
   std::filesystem::remove_all(dir);

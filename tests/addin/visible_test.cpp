@@ -288,17 +288,17 @@ TEST(Visible, CacheAndPrecisionLevel) {
 }
 
 TEST(Visible, NotANumberGivesNoCulmination) {
-  // A NaN date, longitude or latitude: rise and set are no event
-  // (+infinity) and the culmination altitude is the failure value, the
-  // quiet NaN with the sign bit set, not -90 degrees. The transit needs no
-  // latitude: only a NaN date or longitude takes it.
+  // A NaN date or longitude: rise, transit and set are no event (+infinity)
+  // and the culmination altitude is the failure value, the quiet NaN with the
+  // sign bit set, not -90 degrees. A NaN latitude is no observer: every key
+  // gives the failure value.
   in_fresh_process([] {
     test_host h;
     h.start();
     struct Case {
       const char *what;
       double date, lon, lat;
-      bool transit;
+      bool refused;
     };
     const Case cases[] = {
         {"date", NAN, 0, 50, false},
@@ -310,11 +310,31 @@ TEST(Visible, NotANumberGivesNoCulmination) {
         SCOPED_TRACE(std::string(c.what) + " " + object);
         const double cu = visible(h, c.date, object, "CU", "UT", c.lon, c.lat);
         EXPECT_TRUE(std::isnan(cu) && std::signbit(cu)) << cu;
-        for (const char *key : {"RI", "SE"}) EXPECT_EQ(visible(h, c.date, object, key, "UT", c.lon, c.lat), inf) << key;
-        const double tr = visible(h, c.date, object, "TR", "UT", c.lon, c.lat);
-        if (c.transit) EXPECT_TRUE(tr >= 0 && tr <= 1) << tr;
-        else EXPECT_EQ(tr, inf);
+        for (const char *key : {"RI", "SE", "TR"}) {
+          const double v = visible(h, c.date, object, key, "UT", c.lon, c.lat);
+          if (c.refused) EXPECT_TRUE(std::isnan(v) && std::signbit(v)) << key << " " << v;
+          else EXPECT_EQ(v, inf) << key;
+        }
       }
+    }
+  });
+}
+
+TEST(Visible, TheEarthHasNoRisingTheBarycentresHave) {
+  // Seen from the Earth's centre the Earth is no direction: every key gives
+  // the failure value. The two barycentres are directions and answer.
+  in_fresh_process([] {
+    test_host h;
+    h.start();
+    for (const char *key : {"RI", "TR", "SE", "CU", "CB", "AE", "XX"}) {
+      const double v = visible(h, 46388, "Earth", key, "UT", -13.405, 52.52);
+      EXPECT_TRUE(std::isnan(v) && std::signbit(v)) << key << " " << v;
+      EXPECT_TRUE(std::isnan(visible(h, 46388, "Erde", key, "UT", -13.405, 52.52))) << key;
+    }
+    for (const char *body : {"EM", "Barycentre"}) {
+      const double tr = visible(h, 46388, body, "TR", "UT", -13.405, 52.52);
+      EXPECT_TRUE(tr >= 0 && tr <= 1) << body << " " << tr;
+      EXPECT_TRUE(std::isfinite(visible(h, 46388, body, "CU", "UT", -13.405, 52.52))) << body;
     }
   });
 }

@@ -43,10 +43,19 @@ def mixed_case(name):
     return "".join(ch.upper() if k % 2 else ch.lower() for k, ch in enumerate(name))
 
 
+# Calc's own functions that the sheets use, by their names in either
+# interface, and the English name under which a cell stores each.
+BUILTIN = {"CHAR": "CHAR", "ZEICHEN": "CHAR", "IF": "IF", "WENN": "IF"}
+
+
 def stored_formula(formula, addin):
-    """What getFormula() gives for a typed formula: every name replaced by
-    the programmatic one, upper-cased."""
-    return with_names(formula, lambda name: (PROGRAMMATIC_PREFIX + addin.export_name(name)[3:]).upper())
+    """What getFormula() gives for a typed formula: every add-in name replaced
+    by the programmatic one, upper-cased, and Calc's own by their English names."""
+    def stored(name):
+        if name.upper() in BUILTIN:
+            return BUILTIN[name.upper()]
+        return (PROGRAMMATIC_PREFIX + addin.export_name(name)[3:]).upper()
+    return with_names(formula, stored)
 
 
 def read_sheet(path):
@@ -98,7 +107,7 @@ def main():
             doc = office.load_csv(path)
             sheet = doc.Sheets.getByIndex(0)
             found = check_cells(sheet, formulas, addin, path)
-            used = {name.upper() for _, _, f in formulas for name in NAME.findall(outside_texts(f, str))}
+            used = {name.upper() for _, _, f in formulas for name in NAME.findall(outside_texts(f, str))} - set(BUILTIN)
             missing = sorted(set(addin.functions) - used) if opts.all and n == 0 else []
             if missing:
                 found += 1

@@ -17,7 +17,7 @@ from com.sun.star.beans import PropertyValue
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(TOP, "tools"))
-from direct_calls import OVERFLOW  # noqa: E402
+from direct_calls import INVALID, OVERFLOW  # noqa: E402
 # The TCP ports these tests give LibreOffice (the first free one).
 PORTS = range(2100, 2200)
 
@@ -125,6 +125,9 @@ def save(doc, path, filter_name):
 # Calc shows its error 513, string overflow, for a text argument that does not
 # fit the host's buffer, as a host of the classic interface does.
 STRING_OVERFLOW_ERROR = 513
+# Its error 502, invalid argument, for a text argument that holds a NUL
+# character (the extension refuses it).
+INVALID_ARGUMENT_ERROR = 502
 
 # What Calc shows for a number result that is not a number (its error 503), in
 # the English and the German interface.
@@ -141,6 +144,8 @@ def cell_matches(cell, direct):
     number, or an error shown as #NUM! where the direct call gives no number."""
     if direct is OVERFLOW:
         return cell.getError() == STRING_OVERFLOW_ERROR
+    if direct is INVALID:
+        return cell.getError() == INVALID_ARGUMENT_ERROR
     if isinstance(direct, str):
         return cell.getError() == 0 and text_result(cell) and cell.getString() == direct
     if math.isnan(direct) or math.isinf(direct):

@@ -6,7 +6,9 @@ plain pointers, the result's first.
 The add-in speaks ISO 8859-1 in 256-byte buffers; callers here speak Python
 strings. Texts going in are converted with '?' for every character outside
 ISO 8859-1; a text argument of 256 bytes or more is refused, as a host of the
-classic interface refuses it (the add-in never sees it).
+classic interface refuses it (the add-in never sees it), and so is a text that
+holds a NUL character, which the add-in's C strings would end there (the rest
+of the text would go unread).
 
 Used by the LibreOffice component (skyvane_component.py) and by the build's
 interface writer (tools/calc_idl.py); it needs nothing but the standard library.
@@ -36,6 +38,9 @@ UNSET = 5
 # errors as numbers. The classic host shows this for a text argument that does
 # not fit the add-in's buffer.
 STRING_OVERFLOW = struct.unpack("<d", struct.pack("<Q", 0x7FF8000000000000 | 513))[0]
+# The same for LibreOffice's error 502, invalid argument: a text argument that
+# holds a NUL character.
+INVALID_ARGUMENT = struct.unpack("<d", struct.pack("<Q", 0x7FF8000000000000 | 502))[0]
 
 
 def method_name(export_name: str) -> str:
@@ -144,6 +149,8 @@ class Library:
                     data = to_addin(value)
                     if len(data) >= BUFFER:
                         return STRING_OVERFLOW
+                    if b"\0" in data:
+                        return INVALID_ARGUMENT
                     cells.append(text_buffer(data, BUFFER))
             if text_result:
                 result = text_buffer(BUFFER)
