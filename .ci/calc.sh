@@ -5,7 +5,9 @@
 # call, the names typed in lower and mixed case, the function wizard's list; the
 # sheets saved as .ods, .fods and .xlsx and opened again by a fresh LibreOffice
 # process of the English interface, recalculated and checked once more, and by
-# one without the extension.
+# one without the extension; the extension's description; and every example of
+# the function reference typed as a user types it, the English ones in the
+# English interface, the German ones in the German interface with decimal commas.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -31,4 +33,5 @@ export LC_ALL=C.UTF-8
 env LOCPATH="$locales" LC_ALL=de_DE.ISO-8859-1 /usr/bin/python3 tests/calc/compare.py --build "$build" --lang de \
   examples/tour-de.csv | sed 's/$/ [ISO 8859-1 locale]/' || status=1
 /usr/bin/python3 tests/calc/reload.py --build "$build" "$saved/en.json" "$saved/de.json" || status=1
+/usr/bin/python3 tests/calc/docs.py --build "$build" || status=1
 exit $status

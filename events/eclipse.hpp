@@ -26,12 +26,17 @@ struct eclipse_rec {
 
 extern "C" {
 
-// Decides whether lunation k (0: new moon of 2000 January 6) has a solar (e->kind
-// 0) or lunar (e->kind 1) eclipse and gives its type, greatest eclipse, gamma, u,
-// magnitudes and semidurations.
-//   k: lunation number; e: kind in, the rest out as above.
-//   Accuracy: Meeus' series; vs his examples 54.a and 54.b: 6 s in time (his
-//   four decimals of a day), 5e-5 in gamma, u and the magnitudes.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 54.
+// Decides whether lunation k has a solar or lunar eclipse and gives its
+// type, greatest eclipse, gamma, u, magnitudes and semidurations.
+// Given:    k         lunation number (0: new moon of 2000 January 6)
+//           e->kind   0 solar (the lunation's new moon), 1 lunar (the full
+//                     moon after it)
+// Returned: e         the rest of the record, as far as the outcome reaches
+// Accuracy: Meeus' series; vs his examples 54.a and 54.b: 6 s in time (his
+//           four decimals of a day), 5e-5 in gamma, u and the magnitudes
+// Notes:    the solar semidurations (the shadow axis from the penumbra's or
+//           the central zone's edge to gamma) are not Meeus'. Uses rows 0..2
+//           of ms/mc
+// Source:   J. Meeus, Astronomical Algorithms, 2nd ed., chapter 54
 SKYVANE_API void eclipse(int k, eclipse_rec *e);
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "events/cycle_polynomial.hpp"
 #include "series/eval.hpp"
+#include "numeric/horner.hpp"
 #include "series/mean_arguments.hpp"
 #include "series/polyarg.hpp"
 
@@ -139,7 +139,7 @@ struct Apside {
 
 template <int N>
 Apside apside(double x, const eval_term (&terms)[N], double mean_parallax) {
-  const double T = skyvane::events_detail::cycle_polynomial(mean_apside, x);
+  const double T = static_cast<double>(skyvane::horner(mean_apside, x));
   polyarg(static_cast<double>(d_moon(T)), row_d, 24);
   polyarg(static_cast<double>(f_moon(T)), row_f, 4);
   polyarg2(static_cast<double>(m_sun(T)), static_cast<double>(e_sun(T)), row_m, 2);

@@ -15,14 +15,17 @@ struct moonapside_rec {
 };
 
 // Perigee and apogee of anomalistic month k, with the parallaxes.
-// k: month number, 0 = the perigee of 2000 January 19 and the apogee after it.
-// out: instants in Julian centuries TT; equatorial horizontal parallaxes in
-// radians (distance = equatorial radius / sin parallax).
-// Mean instant polynomial, then 62 (perigee) or 32 (apogee) terms in D, M and
-// F, each in time (sine) and parallax (cosine); terms in M carry E^|m|.
-// Accuracy vs Meeus' worked example 50.a (apogee 1988 October): within its
-// printed 0.0001 day (0.4 s) and 0.001" in parallax.
-// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 50. Uses rows 0..2 of ms/mc.
+// Given:    k    month number, 0 = the perigee of 2000 January 19 and the
+//                apogee after it
+// Returned: out  instants in Julian centuries TT; equatorial horizontal
+//                parallaxes in radians (distance = equatorial radius / sin
+//                parallax)
+// Accuracy: vs Meeus' worked example 50.a (apogee 1988 October): within its
+//           printed 0.0001 day (0.4 s) and 0.001" in parallax
+// Notes:    mean instant polynomial, then 62 (perigee) or 32 (apogee) terms
+//           in D, M and F, each in time (sine) and parallax (cosine); terms
+//           in M carry E^|m|. Uses rows 0..2 of ms/mc
+// Source:   Meeus, Astronomical Algorithms, 2nd ed., ch. 50
 SKYVANE_API void moonapside(int k, moonapside_rec *out);
 
 }  // extern "C"

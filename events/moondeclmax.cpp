@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "events/cycle_polynomial.hpp"
+#include "numeric/horner.hpp"
 #include "series/mean_arguments.hpp"
 #include "series/peval.hpp"
 #include "series/polyarg.hpp"
@@ -119,7 +119,7 @@ struct Extreme {
 };
 
 Extreme extreme(double x, bool north) {
-  const double T = skyvane::events_detail::cycle_polynomial(mean_extreme, x);
+  const double T = static_cast<double>(skyvane::horner(mean_extreme, x));
   polyarg(static_cast<double>(d_moon(T)), row_d, 2);
   polyarg2(static_cast<double>(m_sun(T)), static_cast<double>(e_sun(T)), row_m, 2);
   polyarg(static_cast<double>(m_moon(T)), row_mp, 3);

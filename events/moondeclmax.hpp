@@ -15,14 +15,16 @@ struct moondeclmax_rec {
 };
 
 // Greatest northern and southern declination of tropical month k.
-// k: month number, 0 = the northern extreme of 2000 January 19 and the
-// southern extreme after it. out: instants in Julian centuries TT and the
-// declinations in radians (north positive, south negative).
-// Mean instant polynomial, then 34 terms in D, M, M' and F (terms in M carry
-// E^|m|) for the times and the declinations.
-// Accuracy vs Meeus' worked example 52.a (northern extreme 1988 December 22):
-// within its printed 0.0001 day and 0.0001 degree.
-// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 52. Uses rows 0..3 of ms/mc.
+// Given:    k    month number, 0 = the northern extreme of 2000 January 19
+//                and the southern extreme after it
+// Returned: out  instants in Julian centuries TT and the declinations in
+//                radians (north positive, south negative)
+// Accuracy: vs Meeus' worked example 52.a (northern extreme 1988 December
+//           22): within its printed 0.0001 day and 0.0001 degree
+// Notes:    mean instant polynomial, then 34 terms in D, M, M' and F (terms
+//           in M carry E^|m|) for the times and the declinations. Uses rows
+//           0..3 of ms/mc
+// Source:   Meeus, Astronomical Algorithms, 2nd ed., ch. 52
 SKYVANE_API void moondeclmax(int k, moondeclmax_rec *out);
 
 }  // extern "C"

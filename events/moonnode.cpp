@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "events/cycle_polynomial.hpp"
 #include "series/eval.hpp"
+#include "numeric/horner.hpp"
 #include "series/mean_arguments.hpp"
 #include "series/polyarg.hpp"
 #include "series/sincos_ext.hpp"
@@ -51,7 +51,7 @@ constexpr eval_term node_terms[] = {
 static_assert(std::size(node_terms) == 19);
 
 double node_time(double x) {
-  const double T = skyvane::events_detail::cycle_polynomial(mean_node, x);
+  const double T = static_cast<double>(skyvane::horner(mean_node, x));
   polyarg(static_cast<double>(d_moon(T)), row_d, 4);
   polyarg(static_cast<double>(m_moon(T)), row_mp, 2);
   polyarg2(static_cast<double>(m_sun(T)), static_cast<double>(e_sun(T)), row_m, 2);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "events/cycle_polynomial.hpp"
+#include "numeric/horner.hpp"
 #include "series/mean_arguments.hpp"
 #include "series/peval.hpp"
 #include "series/polyarg.hpp"
@@ -119,7 +119,7 @@ constexpr int comb_mp = 0, comb_m = 1, comb_2f = 3, comb_mp_minus_m = 4, comb_mp
 
 double phase_time(int k, int phase) {
   const double x = k + 0.25 * phase;
-  const double T = skyvane::events_detail::cycle_polynomial(mean_phase, x);
+  const double T = skyvane::mean_phase_time(x);
 
   polyarg(static_cast<double>(m_moon(T)), row_mp, 4);
   polyarg2(static_cast<double>(m_sun(T)), static_cast<double>(e_sun(T)), row_m, 3);
@@ -154,6 +154,8 @@ double phase_time(int k, int phase) {
 }
 
 }  // namespace
+
+double skyvane::mean_phase_time(double x) { return static_cast<double>(skyvane::horner(mean_phase, x)); }
 
 void moonphase(int k, moonphase_rec *out) {
   out->new_moon = phase_time(k, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "events/rotation_model.hpp"
+#include "numeric/vectors.hpp"
 #include "reduce/date_context.hpp"
 
 namespace {
@@ -35,10 +36,7 @@ void physical(physical_rec *p) {
   for (int k = 0; k < 3; ++k)
     p->geo_ecl[k] = static_cast<double>(static_cast<long double>(p->helio[k]) + ctx.sun_ecl[k]);
   const long double gx = p->geo_ecl[0], gy = p->geo_ecl[1], gz = p->geo_ecl[2];
-  const long double ce = ctx.cos_eps0, se = ctx.sin_eps0;
-  p->geo_equ[0] = p->geo_ecl[0];
-  p->geo_equ[1] = static_cast<double>(gy * ce - gz * se);
-  p->geo_equ[2] = static_cast<double>(gy * se + gz * ce);
+  skyvane::ecl_to_equ(p->geo_ecl, p->geo_equ, ctx.cos_eps0, ctx.sin_eps0);
 
   const long double r = length(p->helio), delta = length(p->geo_ecl);
   p->r = static_cast<double>(r);

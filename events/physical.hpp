@@ -36,24 +36,32 @@ struct physical_rec {
 // 0..12.
 SKYVANE_API extern const double shape[13][2];
 
-// Fills radius (objects 0..12), geo_ecl to defect, for Saturn slope, and mag
-// (through magnitude) of *p from its object and helio and from the context
-// fun points to (sun_ecl, sun_sph, sun_equ, cos_eps0, sin_eps0, the date),
-// which must hold the date. Sources: Meeus, Astronomical Algorithms, 2nd ed.,
-// ch. 41 (phase, elongation), 45 (Saturn's ring), 48 (position angle of the
-// bright limb). The cosines of the phase angle and the elongation are held in
-// [-1, 1] and the phase in [0, 1], so a straight line of Sun, Earth and body
-// gives phase 1 and phase angle 0, never NaN.
-// Accuracy vs Meeus' examples 48.a (the Moon: k 8e-5, i 0.006 deg, chi 0.04
-// deg) and 41.a (Venus: k 5e-4), on the full theories; the difference is the
-// apparent Sun of his examples against the geometric one here.
+// Ephemeris for physical observations.
+// Given:    p->object, p->helio; the context fun points to (sun_ecl,
+//           sun_sph, sun_equ, cos_eps0, sin_eps0, the date), which must hold
+//           the date
+// Returned: p->radius (objects 0..12), geo_ecl to defect, for Saturn slope,
+//           and mag (through magnitude)
+// Accuracy: vs Meeus' examples 48.a (the Moon: k 8e-5, i 0.006 deg, chi 0.04
+//           deg) and 41.a (Venus: k 5e-4), on the full theories; the
+//           difference is the apparent Sun of his examples against the
+//           geometric one here
+// Notes:    the cosines of the phase angle and the elongation are held in
+//           [-1, 1] and the phase in [0, 1], so a straight line of Sun, Earth
+//           and body gives phase 1 and phase angle 0, never NaN
+// Source:   Meeus, Astronomical Algorithms, 2nd ed., ch. 41 (phase,
+//           elongation), 45 (Saturn's ring), 48 (position angle of the bright
+//           limb)
 SKYVANE_API void physical(physical_rec *p);
 
-// Sets p->mag from object, phase_angle, r, delta, slope and abs_mag: the
-// planets' laws of Meeus, Astronomical Algorithms, 2nd ed., ch. 41, the IAU
-// H, G system (13) and the comet law (14); the Earth -3.86, the Sun -27.6,
-// the Moon unchanged, any other object NaN. The per-radian coefficients are
-// the printed per-degree ones rounded to 1e-4: within 1e-4 mag of them.
+// Visual magnitude.
+// Given:    p->object, phase_angle, r, delta, slope and abs_mag
+// Returned: p->mag: the planets' laws, the IAU H, G system (13) and the comet
+//           law (14); the Earth -3.86, the Sun -27.6, the Moon unchanged, any
+//           other object NaN
+// Accuracy: the per-radian coefficients are the printed per-degree ones
+//           rounded to 1e-4: within 1e-4 mag of them
+// Source:   Meeus, Astronomical Algorithms, 2nd ed., ch. 41
 SKYVANE_API void magnitude(physical_rec *p);
 
 }  // extern "C"

@@ -31,14 +31,16 @@ struct riset_rec {
 extern "C" {
 
 // Rise, upper transit and set of a body at the event altitude r->h0 for the
-// local day that begins at the window's middle instant, in the zone tzone, for
-// the observer in fk5 and with fk5's Delta T.
-//   w: the three daily places; r: h0 in, the events and the transit altitude out.
-//   Instants are fractions of the local day and may lie slightly outside [0, 1)
-//   for an event next to midnight; rise and set are 2.0 for a body that does not
-//   cross h0 that day or whose refinement does not settle.
-//   Accuracy: that of the three-point interpolation of the places; vs Meeus'
-//   example 15.a (Venus at Boston, 1988 March 20): 4e-6 day.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 15.
+// local day that begins at the window's middle instant.
+// Given:    w  the three daily places; r->h0 the event altitude (rad); the
+//              zone tzone, the observer and Delta T of fk5
+// Returned: r  rise, transit and set as fractions of the local day, the
+//              altitude at transit
+// Accuracy: that of the three-point interpolation of the places; vs Meeus'
+//           example 15.a (Venus at Boston, 1988 March 20): 4e-6 day
+// Notes:    instants may lie slightly outside [0, 1) for an event next to
+//           midnight; rise and set are 2.0 for a body that does not cross h0
+//           that day or whose refinement does not settle
+// Source:   J. Meeus, Astronomical Algorithms, 2nd ed., chapter 15
 SKYVANE_API void riset(const riset_window *w, riset_rec *r);
 }

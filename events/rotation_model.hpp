@@ -33,13 +33,16 @@ struct rotation_rec {
   double graphic_lat;  // planetographic latitude of the sub-observer point
 };
 
-// Model functions. t: Julian centuries TT from J2000.0. Each writes every field
-// of *out and returns out. The poles and prime meridians are the IAU 1982
-// cartographic elements (Davies et al. 1983) turned to the ecliptic and
-// equinox of date; the Sun's are Carrington's (node 75.7604 deg at J2000 with
-// 1.3958333 deg/cy, inclination 7.25 deg, sidereal period 25.38 d).
-// The poles at J2000 agree with the published right ascensions and
-// declinations to 0.006 deg, the prime meridians' rates to 0.01 deg per day.
+// Rotation models of the Sun, the planets and Pluto.
+// Given:    t    Julian centuries TT from J2000.0
+// Returned: out  every field of the model; the function returns out
+// Accuracy: the poles at J2000 agree with the published right ascensions and
+//           declinations to 0.006 deg, the prime meridians' rates to 0.01 deg
+//           per day
+// Notes:    the IAU elements are turned to the ecliptic and equinox of date
+// Source:   the IAU 1982 cartographic elements (Davies et al. 1983); the
+//           Sun's are Carrington's (node 75.7604 deg at J2000 with 1.3958333
+//           deg/cy, inclination 7.25 deg, sidereal period 25.38 d)
 SKYVANE_API rotation_model *rot_sun(double t, rotation_model *out);
 SKYVANE_API rotation_model *rot_mercury(double t, rotation_model *out);
 SKYVANE_API rotation_model *rot_venus(double t, rotation_model *out);
@@ -50,11 +53,14 @@ SKYVANE_API rotation_model *rot_uranus(double t, rotation_model *out);
 SKYVANE_API rotation_model *rot_neptune(double t, rotation_model *out);
 SKYVANE_API rotation_model *rot_pluto(double t, rotation_model *out);
 
-// The Moon: mean pole at Omega + 90 deg, inclination 1.54242 deg, with the
-// physical librations rho, sigma, tau; w = F + tau - sigma, so that the
-// sub-Earth longitude is the total libration in longitude.
-// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 53.
-// Overwrites rows 0 to 4 of the multiple-angle tables ms/mc.
+// Rotation model of the Moon.
+// Given:    t    Julian centuries TT from J2000.0
+// Returned: out  mean pole at Omega + 90 deg, inclination 1.54242 deg, with
+//                the physical librations rho, sigma, tau; w = F + tau - sigma,
+//                so that the sub-Earth longitude is the total libration in
+//                longitude; the function returns out
+// Notes:    overwrites rows 0 to 4 of the multiple-angle tables ms/mc
+// Source:   Meeus, Astronomical Algorithms, 2nd ed., ch. 53
 SKYVANE_API rotation_model *rot_moon(double t, rotation_model *out);
 
 // The model of object (3 Sun .. 12 Moon) at t into *out; any other object

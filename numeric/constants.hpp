@@ -3,6 +3,8 @@
 // unit": cenday is centuries per day, secrad arcseconds per radian.
 #pragma once
 
+#include <cstdint>
+
 #include "numeric/export.hpp"
 
 extern "C" {
@@ -42,3 +44,40 @@ SKYVANE_API extern const double _twopi;   // 2 pi
 // 2 pi in extended precision: the x87 constant pi (64-bit mantissa) doubled.
 SKYVANE_API extern const long double _twopil;
 }
+
+// Constants the library's files share that the exported interface does not
+// name. Each quantity stands here once; a file that needs it uses this name.
+namespace skyvane {
+
+// The astronomical unit of the lunar theories and of the body table (km), and
+// its reciprocals for kilometres and metres, correctly rounded.
+inline constexpr double au_km = 149597870.66;
+inline constexpr double au_per_km = 1.0 / au_km;
+inline constexpr double au_per_m = 1.0 / (au_km * 1000.0);
+
+// The light time of one astronomical unit (s), IAU (1976) system of
+// astronomical constants.
+inline constexpr double au_light_s = 499.004782;
+// The same in days (the reciprocal of the speed of light, 173.14463331 AU per
+// day) and in Julian centuries. The light time in days is formed as
+// au_light_s times 1/86400, one unit in the last place below the quotient
+// au_light_s / 86400; the context's velocities have always been scaled with it,
+// and the centuries follow from it by one division.
+inline constexpr double au_light_days = au_light_s * (1.0 / 86400.0);
+inline constexpr double au_light_cy = au_light_days / 36525.0;
+// The distance light travels in one millisecond (AU), the light-time
+// correction's settling limit: 1e-3 / au_light_s rounded one unit in the last
+// place up, as the limit has always been held (the comparisons with it decide
+// the number of light-time steps, so its bits stay).
+inline constexpr double light_ms_au = 2.0039888114739556e-06;
+
+// The calendar's year limit: the largest |year| whose 10000-fold (the year
+// of a YYYYMMDD date) fits a 32-bit integer.
+inline constexpr std::int32_t max_year = 214748;
+
+// Reciprocals of the sexagesimal factors, correctly rounded.
+inline constexpr double hours_per_minute = 1.0 / 60.0;
+inline constexpr double hours_per_second = 1.0 / 3600.0;
+inline constexpr double days_per_hour = 1.0 / 24.0;
+
+}  // namespace skyvane

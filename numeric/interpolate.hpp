@@ -5,9 +5,12 @@
 
 extern "C" {
 
-// The value at the interpolating factor n (tabular intervals from y[1]) of the
-// parabola through y[0], y[1], y[2] at -1, 0, +1, Meeus' formula 3.3.
-// Error code 9552.
+// Three-point interpolation.
+// Given:    n  interpolating factor (tabular intervals from y[1])
+//           y  three tabular values at -1, 0, +1
+// Returned: the value of the parabola through them at n (extended precision)
+// Notes:    error code 9552
+// Source:   Meeus, Astronomical Algorithms, formula 3.3
 SKYVANE_API long double ip3_func(double n, const double y[3]);
 // The five polynomial coefficients {y[1], b, c, 0, 0} of the three values:
 // b = (y[2] - y[0])/2, c = (y[0] + y[2])/2 - y[1]. Returns co.

@@ -24,3 +24,21 @@ SKYVANE_API double *_rotate3(const double v[3], const double m[9], double out[3]
 // out = M^T v.
 SKYVANE_API double *_irotate3(const double v[3], const double m[9], double out[3]);
 }
+
+namespace skyvane {
+
+// Turns the frame about the x axis by the angle of cosine c and sine s:
+// y' = y c + z s, z' = z c - y s in extended precision, x kept; out may be in.
+inline void rotate_x(const double in[3], double out[3], long double c, long double s) {
+  const long double y = in[1], z = in[2];
+  out[0] = in[0];
+  out[1] = static_cast<double>(y * c + z * s);
+  out[2] = static_cast<double>(z * c - y * s);
+}
+
+// Equator to ecliptic and ecliptic to equator for the obliquity of cosine c
+// and sine s; out may be in.
+inline void equ_to_ecl(const double in[3], double out[3], long double c, long double s) { rotate_x(in, out, c, s); }
+inline void ecl_to_equ(const double in[3], double out[3], long double c, long double s) { rotate_x(in, out, c, -s); }
+
+}  // namespace skyvane

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "numeric/constants.hpp"
 #include "numeric/vectors.hpp"
 #include "reduce/date_context.hpp"
 #include "reduce/light_time_rounds.hpp"
 #include "reduce/precession.hpp"
 #include "series/position.hpp"
 
+using skyvane::au_light_cy;
+using skyvane::light_ms_au;
+
 namespace {
 
-// AU that light travels in one millisecond.
-constexpr long double one_light_ms_au = 2.0039888114739556e-06;
-// Light time of one AU in Julian centuries.
-constexpr double light_cy_per_au = 1.581250735163637e-07;
 // Bound of the repeated correction; it settles in three or four rounds.
 constexpr int max_rounds = 32;
 
@@ -49,14 +49,14 @@ long double astrometric(const transform_spec *spec, double t, double out[3]) {
   const bool of_date = spec->source_equinox_mode == 0;
   const double *sun = of_date ? (ecl ? c.sun_ecl : c.sun_equ) : (ecl ? c.sun_ecl2000 : c.sun_equ2000);
   long double d = geocentric_distance(sun, out);
-  if (!(d > one_light_ms_au)) return d;
-  retarded(object, of_date, ecl, t, static_cast<double>(t - d * light_cy_per_au), out);
+  if (!(d > light_ms_au)) return d;
+  retarded(object, of_date, ecl, t, static_cast<double>(t - d * au_light_cy), out);
   if (precision != 0 || !skyvane::light_time_repeats()) return d;
   for (int round = 0; round < max_rounds; ++round) {
     const long double next = geocentric_distance(sun, out);
-    if (!(std::fabs(next - d) > one_light_ms_au)) return next;
+    if (!(std::fabs(next - d) > light_ms_au)) return next;
     d = next;
-    retarded(object, of_date, ecl, t, static_cast<double>(t - d * light_cy_per_au), out);
+    retarded(object, of_date, ecl, t, static_cast<double>(t - d * au_light_cy), out);
   }
   return d;
 }

@@ -5,10 +5,16 @@
 
 extern "C" {
 
-// Besselian day numbers {A, B, C, D, E (radians), m/n, tan eps0} of the date
-// held in the context that fun points to (newdate must have filled it).
-// A counts the precession from the middle of the calendar year.
-// Source: Explanatory Supplement (1992), sec. 3.34; Astronomical Almanac,
-// section B (day numbers).
+// Besselian day numbers of the date held in the context that fun points to
+// (newdate must have filled it).
+// Returned: out  {A, B, C, D, E (rad), m/n, tan eps0}
+// Accuracy: a mean place of the middle of the year reduced with them to the
+//           apparent place vs ERFA (eraPmat76, eraAb with eraEpv00, eraNutm80,
+//           no deflection), 1900-2100, |dec| <= 80 deg: 27 mas, the
+//           first-order formulas' omitted terms
+// Notes:    A counts the precession from the middle of the calendar year
+//           (yearfrac)
+// Source:   Explanatory Supplement (1992), sec. 3.34; Astronomical Almanac,
+//           section B (day numbers)
 SKYVANE_API void bdaynum(double out[7]);
 }

@@ -2,18 +2,16 @@
 
 #include <cmath>
 
+#include "numeric/constants.hpp"
 #include "series/mean_arguments.hpp"
 
 namespace {
-
-constexpr double deg_to_rad = 0.017453292519943295;  // pi / 180
-constexpr double pi = 3.141592653589793;
 
 // Cubic polynomial in t (degrees), brought to -180..+180 by the IEEE
 // remainder and returned in radians.
 double reduced_rad(double t, long double c0, long double c1, long double c2, long double c3) {
   const long double deg = c0 + t * (c1 + t * (c2 + t * c3));
-  return static_cast<double>(std::remainder(deg, 360.0L) * deg_to_rad);
+  return static_cast<double>(std::remainder(deg, 360.0L) * _radian);
 }
 
 }  // namespace
@@ -31,7 +29,7 @@ double *lunisol(double t, double out[10]) {
   // The Sun's mean longitude in its low-precision form.
   out[6] = reduced_rad(t, 280.46645L, 36000.76983L, 0.0003032L, 0.0L);
   out[7] = out[4] + out[6];
-  out[8] = out[6] - out[1] - pi;
+  out[8] = out[6] - out[1] - _pi;
   const long double tl = t;
   out[9] = static_cast<double>(0.016708617L - tl * (4.2037e-05L + tl * 1.236e-07L));
   return out;

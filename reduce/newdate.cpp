@@ -16,24 +16,8 @@
 
 namespace {
 
-// Light time of one AU in days: AU per day to units of c.
-constexpr long double au_light_days = 0.005775518310185184;
-
-// Ecliptic to equator with the obliquity (c, s): y' = y c - z s, z' = y s + z c.
-void ecl_to_equ(const double in[3], double out[3], long double c, long double s) {
-  const long double y = in[1], z = in[2];
-  out[0] = in[0];
-  out[1] = static_cast<double>(y * c - z * s);
-  out[2] = static_cast<double>(y * s + z * c);
-}
-
-// Equator to ecliptic with the obliquity (c, s): y' = y c + z s, z' = z c - y s.
-void equ_to_ecl(const double in[3], double out[3], long double c, long double s) {
-  const long double y = in[1], z = in[2];
-  out[0] = in[0];
-  out[1] = static_cast<double>(y * c + z * s);
-  out[2] = static_cast<double>(z * c - y * s);
-}
+using skyvane::ecl_to_equ;
+using skyvane::equ_to_ecl;
 
 void store_cos_sin(double angle, double &c, double &s) {
   c = std::cos(angle);
@@ -66,7 +50,7 @@ void newdate(double t, date_context *ctx) {
 
   // The barycentric Earth, velocity in units of c, in the four frames.
   _earth_bary(t, c.earth_ecl2000);
-  for (double &v : c.earth_vecl2000) v = static_cast<double>(v * au_light_days);
+  for (double &v : c.earth_vecl2000) v = static_cast<double>(static_cast<long double>(v) * skyvane::au_light_days);
   ecl_to_equ(c.earth_ecl2000, c.earth_equ2000, cj, sj);
   ecl_to_equ(c.earth_vecl2000, c.earth_vequ2000, cj, sj);
   _rotate3(c.earth_equ2000, c.prec_mat, c.earth_equ);
@@ -84,12 +68,9 @@ void newdate(double t, date_context *ctx) {
   store_cos_sin(c.lst, c.cos_lst, c.sin_lst);
 
   // The observer: true equator of date, then the ecliptic with the true obliquity.
-  const long double rho_cos = c.obs.rho_cos, rho_sin = c.obs.rho_sin;
+  const long double rho_cos = c.obs.rho_cos;
   c.obs_equ[0] = static_cast<double>(rho_cos * c.cos_lst);
   c.obs_equ[1] = static_cast<double>(rho_cos * c.sin_lst);
   c.obs_equ[2] = c.obs.rho_sin;
-  const long double y = c.obs_equ[1];
-  c.obs_ecl[0] = c.obs_equ[0];
-  c.obs_ecl[1] = static_cast<double>(y * c.cos_eps + rho_sin * c.sin_eps);
-  c.obs_ecl[2] = static_cast<double>(rho_sin * c.cos_eps - y * c.sin_eps);
+  equ_to_ecl(c.obs_equ, c.obs_ecl, c.cos_eps, c.sin_eps);
 }

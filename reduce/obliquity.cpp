@@ -1,5 +1,7 @@
 #include "reduce/obliquity.hpp"
 
+#include "numeric/horner.hpp"
+
 namespace {
 
 // Laskar's coefficients (arcseconds per power of U = t / 100) as radians per
@@ -13,9 +15,4 @@ constexpr double laskar_rad[] = {
 
 }  // namespace
 
-long double obliquity(double t) {
-  constexpr int n = sizeof laskar_rad / sizeof laskar_rad[0];
-  long double r = laskar_rad[n - 1];
-  for (int k = n - 2; k >= 0; --k) r = r * t + laskar_rad[k];
-  return r;
-}
+long double obliquity(double t) { return skyvane::horner(laskar_rad, t); }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace {
+#include "numeric/constants.hpp"
 
-constexpr long double arcsec = 4.84813681109536e-06;  // pi / 648000
+namespace {
 
 // Stores angle k with its cosine and sine, both of the stored double.
 void store(double *out, int k, long double angle) {
@@ -23,17 +23,17 @@ double *prec_equ(double t0, double dt, double out[9]) {
   const long double z = d * (rate + d * ((1.09468L + T * 0.000066L) + d * 0.018203L));
   const long double theta =
       d * ((2004.3109L - T * (0.85330L + T * 0.000217L)) - d * ((0.42665L + T * 0.000217L) + d * 0.041833L));
-  store(out, 0, zeta * arcsec);
-  store(out, 1, z * arcsec);
-  store(out, 2, theta * arcsec);
+  store(out, 0, zeta * radsec);
+  store(out, 1, z * radsec);
+  store(out, 2, theta * radsec);
   return out;
 }
 
 double *prec_equ_j2000(double t, double out[9]) {
   const long double d = t;
-  store(out, 0, d * (2306.2181L + d * (0.30188L + d * 0.017998L)) * arcsec);
-  store(out, 1, d * (2306.2181L + d * (1.09468L + d * 0.018203L)) * arcsec);
-  store(out, 2, d * (2004.3109L - d * (0.42665L + d * 0.041833L)) * arcsec);
+  store(out, 0, d * (2306.2181L + d * (0.30188L + d * 0.017998L)) * radsec);
+  store(out, 1, d * (2306.2181L + d * (1.09468L + d * 0.018203L)) * radsec);
+  store(out, 2, d * (2004.3109L - d * (0.42665L + d * 0.041833L)) * radsec);
   return out;
 }
 
@@ -45,9 +45,9 @@ double *prec_ecl(double t0, double dt, double out[9]) {
                              d * ((0.004216952546708363L + T * 2.447872757290158e-06L) - d * 1.7143011764033194e-07L);
   const long double angle1 = -pi_m90;
   const long double p =
-      d * ((5029.0966L + T * (2.22226L - T * 0.000042L)) + d * ((1.11113L - T * 0.000042L) - d * 0.000006L)) * arcsec;
+      d * ((5029.0966L + T * (2.22226L - T * 0.000042L)) + d * ((1.11113L - T * 0.000042L) - d * 0.000006L)) * radsec;
   const long double eta =
-      d * ((47.0029L - T * (0.06603L - T * 0.000598L)) + d * ((-0.03302L + T * 0.000598L) + d * 0.000060L)) * arcsec;
+      d * ((47.0029L - T * (0.06603L - T * 0.000598L)) + d * ((-0.03302L + T * 0.000598L) + d * 0.000060L)) * radsec;
   store(out, 0, angle1);
   store(out, 1, p - static_cast<long double>(out[0]));
   store(out, 2, eta);

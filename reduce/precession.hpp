@@ -5,20 +5,25 @@
 
 extern "C" {
 
-// Equatorial prec_angles {zeta, cos, sin, z, cos, sin, theta, cos, sin} for
-// precession from the equinox of epoch t0 over dt centuries (to t0 + dt).
-// t0, dt: Julian centuries TT. Result: out (radians).
-// Source: Lieske et al. (1977), A&A 58, 1; Meeus, Astronomical Algorithms,
-// eq. 21.2.
+// IAU 1976 equatorial precession angles.
+// Given:    t0, dt  from the equinox of epoch t0 over dt (to t0 + dt),
+//                   Julian centuries TT
+// Returned: out     prec_angles {zeta, cos, sin, z, cos, sin, theta, cos, sin}
+//                   (radians)
+// Source:   Lieske et al. (1977), A&A 58, 1; Meeus, Astronomical Algorithms,
+//           eq. 21.2
 SKYVANE_API double *prec_equ(double t0, double dt, double out[9]);
 
-// prec_equ(0, t): from J2000.0 to the equinox of t. With precmat vs ERFA
-// eraPmat76 1800-2200: 1.1e-16 per element.
+// prec_equ(0, t): from J2000.0 to the equinox of t.
+// Accuracy: with precmat vs ERFA eraPmat76 1800-2200: 1.1e-16 per element
 SKYVANE_API double *prec_equ_j2000(double t, double out[9]);
 
-// Ecliptic prec_angles {90 deg - Pi, p + Pi - 90 deg, eta, each with cos and
-// sin} from the ecliptic and equinox of epoch t0 to those of t0 + dt.
-// Source: Lieske et al. (1977); Meeus, Astronomical Algorithms, eq. 21.5.
+// IAU 1976 ecliptic precession angles.
+// Given:    t0, dt  from the ecliptic and equinox of epoch t0 to those of
+//                   t0 + dt, Julian centuries TT
+// Returned: out     prec_angles {90 deg - Pi, p + Pi - 90 deg, eta, each with
+//                   cos and sin}
+// Source:   Lieske et al. (1977); Meeus, Astronomical Algorithms, eq. 21.5
 SKYVANE_API double *prec_ecl(double t0, double dt, double out[9]);
 
 // prec_ecl(0, t): from the ecliptic of J2000.0 to that of t.

@@ -26,22 +26,13 @@ Frame decode(int code) { return {code & 0xF, (code >> 4) & 0xF, (code >> 8) & 0x
 
 bool in_contract(Frame f) { return f.type <= apparent && f.centre <= barycentric; }
 
-// Ecliptic to equator (and back) with the obliquity given by (c, s).
-void ecl_to_equ(double v[3], long double c, long double s) {
-  const long double y = v[1], z = v[2];
-  v[1] = static_cast<double>(y * c - z * s);
-  v[2] = static_cast<double>(y * s + z * c);
-}
+using skyvane::ecl_to_equ;
+using skyvane::equ_to_ecl;
 
-void equ_to_ecl(double v[3], long double c, long double s) {
-  const long double y = v[1], z = v[2];
-  v[1] = static_cast<double>(y * c + z * s);
-  v[2] = static_cast<double>(z * c - y * s);
-}
-
-void change_plane(double v[3], bool from_ecl, bool to_ecl, double c, double s) {
-  if (from_ecl && !to_ecl) ecl_to_equ(v, c, s);
-  if (!from_ecl && to_ecl) equ_to_ecl(v, c, s);
+// Ecliptic to equator or back with the obliquity given by (c, s).
+void change_plane(double v[3], bool from_ecl, bool to_ecl, long double c, long double s) {
+  if (from_ecl && !to_ecl) ecl_to_equ(v, v, c, s);
+  if (!from_ecl && to_ecl) equ_to_ecl(v, v, c, s);
 }
 
 void add(double v[3], const double w[3], double sign) {
@@ -94,7 +85,7 @@ void observer_in_frame(const date_context &c, bool ecl, frame_kind kind, double 
   _irotate3(c.obs_equ, c.nut_mat, obs);
   if (kind == frame_kind::mean_j2000) {
     _irotate3(obs, c.prec_mat, obs);
-    if (ecl) equ_to_ecl(obs, e2000[0], e2000[1]);
+    if (ecl) equ_to_ecl(obs, obs, e2000[0], e2000[1]);
   }
 }
 
@@ -104,97 +95,121 @@ void precess(double v[3], bool ecl, double t0, double dt) {
   _rotate3(v, m, v);
 }
 
+// One call's frames and what the four stages share.
+struct Request {
+  const transform_spec &spec;
+  const date_context &c;
+  Frame src, dst;
+  bool src_ecl, dst_ecl;
+  bool j2000;  // mean places of a J2000 theory, kept in J2000 until the target equinox
+  double t;
+};
+
+// Plane and source equinox: the vector into the target plane, of the date's
+// mean or true frame (of J2000 for a J2000 request).
+void source_equinox(const Request &r, double v[3]) {
+  const date_context &c = r.c;
+  if (r.j2000) {
+    change_plane(v, r.src_ecl, r.dst_ecl, e2000[0], e2000[1]);
+    return;
+  }
+  bool ecl = r.src_ecl;
+  if (r.spec.source_equinox_mode != 0) {
+    const double epoch = r.spec.source_equinox;
+    if (ecl && !r.dst_ecl) {
+      // Bound for the equator: leave the ecliptic at the source epoch and
+      // precess along the equator, as the IAU 1976 angles are defined.
+      const double eps = epoch == 0 ? 0.0 : static_cast<double>(obliquity(epoch));
+      if (epoch == 0) ecl_to_equ(v, v, e2000[0], e2000[1]);
+      else ecl_to_equ(v, v, std::cos(eps), std::sin(eps));
+      ecl = false;
+    }
+    precess(v, ecl, epoch, r.t - epoch);
+    // A true or apparent place of another equinox lies in that epoch's
+    // mean frame: the date's nutation turns it into the true frame.
+    if (r.src.type != mean) mean_to_true(v, c, ecl);
+  }
+  if (r.src.type == mean) change_plane(v, ecl, r.dst_ecl, c.cos_eps0, c.sin_eps0);
+  else change_plane(v, ecl, r.dst_ecl, c.cos_eps, c.sin_eps);
+}
+
+// Centre shift in the target plane, through the geocentre.
+void shift_centre(const Request &r, double v[3]) {
+  const date_context &c = r.c;
+  const Frame src = r.src, dst = r.dst;
+  if (!(src.centre == geocentric || src.centre != dst.centre)) return;
+  const bool ecl = r.dst_ecl, j2000 = r.j2000;
+  const double *sun = ecl ? (j2000 ? c.sun_ecl2000 : c.sun_ecl) : (j2000 ? c.sun_equ2000 : c.sun_equ);
+  const double *earth = ecl ? (j2000 ? c.earth_ecl2000 : c.earth_ecl) : (j2000 ? c.earth_equ2000 : c.earth_equ);
+  // The vector is still of the source kind: mean (of J2000 or of the date)
+  // or true.
+  const frame_kind kind = j2000              ? frame_kind::mean_j2000
+                          : src.type == mean ? frame_kind::mean_of_date
+                                             : frame_kind::true_of_date;
+  double obs[3] = {0, 0, 0};
+  if (src.centre == topocentric || dst.centre == topocentric) observer_in_frame(c, ecl, kind, obs);
+  switch (src.centre) {
+    case heliocentric: add(v, sun, +1.0); break;
+    case topocentric: add(v, obs, +1.0); break;
+    case barycentric: add(v, earth, -1.0); break;
+  }
+  switch (dst.centre) {
+    case heliocentric: add(v, sun, -1.0); break;
+    case barycentric: add(v, earth, +1.0); break;
+    case topocentric:
+      add(v, obs, -1.0);
+      if (dst.type == apparent) (ecl ? diurnal_ecl : diurnal_equ)(v, v, 0);
+      break;
+  }
+}
+
+// Kind: nutation turns the mean frame into the true one; deflection and
+// aberration are applied and removed in the mean frame of the date, the
+// frame of the Earth's velocity and the Sun in the context.
+void change_kind(const Request &r, double v[3]) {
+  const Frame src = r.src, dst = r.dst;
+  if (r.j2000 || src.type == dst.type) return;
+  if (src.type != mean) true_to_mean(v, r.c, r.dst_ecl);
+  if (src.type == apparent) remove_apparent_corrections(v, r.spec.object, r.dst_ecl);
+  if (dst.type == apparent) add_apparent_corrections(v, r.spec.object, r.dst_ecl);
+  if (dst.type != mean) mean_to_true(v, r.c, r.dst_ecl);
+}
+
+// Target equinox.
+void target_equinox(const Request &r, double v[3]) {
+  if (r.j2000) {
+    if (r.spec.target_equinox_mode != 1) {
+      double angles[9], m[9];
+      const double te = r.spec.target_equinox;
+      precmat(r.dst_ecl ? prec_ecl_j2000(te, angles) : prec_equ_j2000(te, angles), m);
+      _rotate3(v, m, v);
+    }
+  } else if (r.spec.target_equinox_mode != 0) {
+    // True and apparent places of another equinox are the true or apparent
+    // direction in that epoch's mean frame: the date's nutation comes out
+    // before the precession.
+    if (r.dst.type != mean) true_to_mean(v, r.c, r.dst_ecl);
+    precess(v, r.dst_ecl, r.t, r.spec.target_equinox - r.t);
+  }
+}
+
 }  // namespace
 
 double *transform(const transform_spec *spec, const double in[3], double out[3]) {
-  const date_context &c = *fun;
   const Frame src = decode(spec->source_frame), dst = decode(spec->target_frame);
   if (!in_contract(src) || !in_contract(dst)) {
     out[0] = out[1] = out[2] = _qnan;
     return out;
   }
-  const double t = c.fund[0];
   const bool src_ecl = src.plane == ecliptic, dst_ecl = dst.plane == ecliptic;
+  const bool j2000 = spec->source_equinox_mode == 1 && src.type == mean && dst.type == mean;
+  const Request r{*spec, *fun, src, dst, src_ecl, dst_ecl, j2000, fun->fund[0]};
   dupvec(in, out);
   if (src.plane == horizontal) hor_equ(out, out);
-
-  // Mean places of a J2000 theory stay in J2000 until the target equinox.
-  const bool j2000 = spec->source_equinox_mode == 1 && src.type == mean && dst.type == mean;
-  if (j2000) {
-    change_plane(out, src_ecl, dst_ecl, e2000[0], e2000[1]);
-  } else {
-    bool ecl = src_ecl;
-    if (spec->source_equinox_mode != 0) {
-      const double epoch = spec->source_equinox;
-      if (ecl && !dst_ecl) {
-        // Bound for the equator: leave the ecliptic at the source epoch and
-        // precess along the equator, as the IAU 1976 angles are defined.
-        const double eps = epoch == 0 ? 0.0 : static_cast<double>(obliquity(epoch));
-        if (epoch == 0) ecl_to_equ(out, e2000[0], e2000[1]);
-        else ecl_to_equ(out, std::cos(eps), std::sin(eps));
-        ecl = false;
-      }
-      precess(out, ecl, epoch, t - epoch);
-      // A true or apparent place of another equinox lies in that epoch's
-      // mean frame: the date's nutation turns it into the true frame.
-      if (src.type != mean) mean_to_true(out, c, ecl);
-    }
-    if (src.type == mean) change_plane(out, ecl, dst_ecl, c.cos_eps0, c.sin_eps0);
-    else change_plane(out, ecl, dst_ecl, c.cos_eps, c.sin_eps);
-  }
-
-  // Centre shift in the target plane, through the geocentre.
-  if (src.centre == geocentric || src.centre != dst.centre) {
-    const double *sun = dst_ecl ? (j2000 ? c.sun_ecl2000 : c.sun_ecl) : (j2000 ? c.sun_equ2000 : c.sun_equ);
-    const double *earth = dst_ecl ? (j2000 ? c.earth_ecl2000 : c.earth_ecl) : (j2000 ? c.earth_equ2000 : c.earth_equ);
-    // The vector is still of the source kind: mean (of J2000 or of the date)
-    // or true.
-    const frame_kind kind = j2000              ? frame_kind::mean_j2000
-                            : src.type == mean ? frame_kind::mean_of_date
-                                               : frame_kind::true_of_date;
-    double obs[3] = {0, 0, 0};
-    if (src.centre == topocentric || dst.centre == topocentric) observer_in_frame(c, dst_ecl, kind, obs);
-    switch (src.centre) {
-      case heliocentric: add(out, sun, +1.0); break;
-      case topocentric: add(out, obs, +1.0); break;
-      case barycentric: add(out, earth, -1.0); break;
-    }
-    switch (dst.centre) {
-      case heliocentric: add(out, sun, -1.0); break;
-      case barycentric: add(out, earth, +1.0); break;
-      case topocentric:
-        add(out, obs, -1.0);
-        if (dst.type == apparent) (dst_ecl ? diurnal_ecl : diurnal_equ)(out, out, 0);
-        break;
-    }
-  }
-
-  // Kind: nutation turns the mean frame into the true one; deflection and
-  // aberration are applied and removed in the mean frame of the date, the
-  // frame of the Earth's velocity and the Sun in the context.
-  if (!j2000 && src.type != dst.type) {
-    if (src.type != mean) true_to_mean(out, c, dst_ecl);
-    if (src.type == apparent) remove_apparent_corrections(out, spec->object, dst_ecl);
-    if (dst.type == apparent) add_apparent_corrections(out, spec->object, dst_ecl);
-    if (dst.type != mean) mean_to_true(out, c, dst_ecl);
-  }
-
-  // Target equinox.
-  if (j2000) {
-    if (spec->target_equinox_mode != 1) {
-      double angles[9], m[9];
-      const double te = spec->target_equinox;
-      precmat(dst_ecl ? prec_ecl_j2000(te, angles) : prec_equ_j2000(te, angles), m);
-      _rotate3(out, m, out);
-    }
-  } else if (spec->target_equinox_mode != 0) {
-    // True and apparent places of another equinox are the true or apparent
-    // direction in that epoch's mean frame: the date's nutation comes out
-    // before the precession.
-    if (dst.type != mean) true_to_mean(out, c, dst_ecl);
-    precess(out, dst_ecl, t, spec->target_equinox - t);
-  }
-
+  source_equinox(r, out);
+  shift_centre(r, out);
+  change_kind(r, out);
+  target_equinox(r, out);
   if (dst.plane == horizontal) equ_hor(out, out);
   return out;
 }

@@ -28,19 +28,29 @@ void check_rows(int m) {
   (void)m;
 }
 
+// sum amp[0] sin(theta) and sum amp[1] cos(theta) in extended precision, in
+// table order.
+struct Sums {
+  long double sin, cos;
+};
+
+Sums sin_cos_sums(int n, int m, const eval_term *terms) {
+  check_rows(m);
+  Sums sum{0.0L, 0.0L};
+  for (int i = 0; i < n; ++i) {
+    const Angle a = term_angle(terms[i], m);
+    sum.sin += static_cast<long double>(terms[i].amp[0]) * a.sin;
+    sum.cos += static_cast<long double>(terms[i].amp[1]) * a.cos;
+  }
+  return sum;
+}
+
 }  // namespace
 
 void __eval(int n, int m, const eval_term *terms, double out[2], double scale) {
-  check_rows(m);
-  long double sin_sum = 0.0L;
-  long double cos_sum = 0.0L;
-  for (int i = 0; i < n; ++i) {
-    const Angle a = term_angle(terms[i], m);
-    sin_sum += static_cast<long double>(terms[i].amp[0]) * a.sin;
-    cos_sum += static_cast<long double>(terms[i].amp[1]) * a.cos;
-  }
-  out[1] = static_cast<double>(out[1] + sin_sum * scale);
-  out[0] = static_cast<double>(out[0] + cos_sum * scale);
+  const Sums sum = sin_cos_sums(n, m, terms);
+  out[1] = static_cast<double>(out[1] + sum.sin * scale);
+  out[0] = static_cast<double>(out[0] + sum.cos * scale);
 }
 
 void __eval2(int n, int m, const eval_term *terms, double out[1], double scale) {
@@ -54,15 +64,8 @@ void __eval2(int n, int m, const eval_term *terms, double out[1], double scale) 
 }
 
 void __eval3(int n, int m, const eval_term *terms, double out[1], double scale) {
-  check_rows(m);
-  long double sin_sum = 0.0L;
-  long double cos_sum = 0.0L;
-  for (int i = 0; i < n; ++i) {
-    const Angle a = term_angle(terms[i], m);
-    sin_sum += static_cast<long double>(terms[i].amp[0]) * a.sin;
-    cos_sum += static_cast<long double>(terms[i].amp[1]) * a.cos;
-  }
-  out[0] = static_cast<double>(out[0] + (sin_sum + cos_sum) * scale);
+  const Sums sum = sin_cos_sums(n, m, terms);
+  out[0] = static_cast<double>(out[0] + (sum.sin + sum.cos) * scale);
 }
 
 void __eval4(int n, int m, const eval_term *terms, double out[3], double scale) {

@@ -85,13 +85,14 @@ void library_trig(const vsop_term *terms, int n, long double tau, Block &b) {
   }
 }
 
-// X = sum A cos(B + C tau) and Y = sum A C sin(B + C tau) of one series, in
-// extended precision in table order.
+// X = sum A cos(B + C tau) and, with with_sin, Y = sum A C sin(B + C tau) of
+// one series, in extended precision in table order (X is the same either way).
 struct SeriesSum {
   long double x;
   long double y;
 };
 
+template <bool with_sin>
 SeriesSum sum_series(const vsop_series &series, long double tau) {
   Block b;
   long double x = 0.0L;
@@ -101,43 +102,30 @@ SeriesSum sum_series(const vsop_series &series, long double tau) {
     const vsop_term *terms = series.terms + i0;
     const bool in_range = reduce_block(terms, n, tau, b);
     for (int i = 0; i < n; ++i) {
-      const sd::SinCosPair sc = sd::sincos_ext_reduced({b.r_hi[i], b.r_lo[i], b.k[i]});
-      b.sin_hi[i] = sc.sin.hi;
-      b.sin_lo[i] = sc.sin.lo;
-      b.cos_hi[i] = sc.cos.hi;
-      b.cos_lo[i] = sc.cos.lo;
+      const sd::ReducedExt r{b.r_hi[i], b.r_lo[i], b.k[i]};
+      if constexpr (with_sin) {
+        const sd::SinCosPair sc = sd::sincos_ext_reduced(r);
+        b.sin_hi[i] = sc.sin.hi;
+        b.sin_lo[i] = sc.sin.lo;
+        b.cos_hi[i] = sc.cos.hi;
+        b.cos_lo[i] = sc.cos.lo;
+      } else {
+        const sd::Pair c = sd::cos_ext_reduced(r);
+        b.cos_hi[i] = c.hi;
+        b.cos_lo[i] = c.lo;
+      }
     }
-    if (!in_range) library_trig<true>(terms, n, tau, b);
+    if (!in_range) library_trig<with_sin>(terms, n, tau, b);
     for (int i = 0; i < n; ++i) {
       const long double cos_x = static_cast<long double>(b.cos_hi[i]) + b.cos_lo[i];
-      const long double sin_x = static_cast<long double>(b.sin_hi[i]) + b.sin_lo[i];
       x += static_cast<long double>(terms[i].A) * cos_x;
-      y += static_cast<long double>(terms[i].A) * terms[i].C * sin_x;
+      if constexpr (with_sin) {
+        const long double sin_x = static_cast<long double>(b.sin_hi[i]) + b.sin_lo[i];
+        y += static_cast<long double>(terms[i].A) * terms[i].C * sin_x;
+      }
     }
   }
   return {x, y};
-}
-
-// X = sum A cos(B + C tau) of one series, in extended precision in table
-// order; the same values as sum_series gives.
-long double sum_series_cos(const vsop_series &series, long double tau) {
-  Block b;
-  long double x = 0.0L;
-  for (int i0 = 0; i0 < series.count; i0 += block) {
-    const int n = series.count - i0 < block ? series.count - i0 : block;
-    const vsop_term *terms = series.terms + i0;
-    const bool in_range = reduce_block(terms, n, tau, b);
-    for (int i = 0; i < n; ++i) {
-      const sd::Pair c = sd::cos_ext_reduced({b.r_hi[i], b.r_lo[i], b.k[i]});
-      b.cos_hi[i] = c.hi;
-      b.cos_lo[i] = c.lo;
-    }
-    if (!in_range) library_trig<false>(terms, n, tau, b);
-    for (int i = 0; i < n; ++i) {
-      x += static_cast<long double>(terms[i].A) * (static_cast<long double>(b.cos_hi[i]) + b.cos_lo[i]);
-    }
-  }
-  return x;
 }
 
 }  // namespace
@@ -150,7 +138,7 @@ double *__eval_vsop(double t, double out[6], const vsop_series desc[6][3]) {
   long double tau_p_minus_1 = 0.0L;  // tau^(p-1), taken as 0 for p = 0
   for (int p = 0; p < max_power; ++p) {
     for (int j = 0; j < 3; ++j) {
-      const SeriesSum sum = sum_series(desc[p][j], tau);
+      const SeriesSum sum = sum_series<true>(desc[p][j], tau);
       pos[j] += tau_p * sum.x;
       vel[j] += (p * tau_p_minus_1 * sum.x - tau_p * sum.y) * per_day;
     }
@@ -169,7 +157,7 @@ double *__eval_vsop2(double t, double out[3], const vsop_series desc[6][3]) {
   long double pos[3] = {0.0L, 0.0L, 0.0L};
   long double tau_p = 1.0L;
   for (int p = 0; p < max_power; ++p) {
-    for (int j = 0; j < 3; ++j) pos[j] += tau_p * sum_series_cos(desc[p][j], tau);
+    for (int j = 0; j < 3; ++j) pos[j] += tau_p * sum_series<false>(desc[p][j], tau).x;
     tau_p *= tau;
   }
   for (int j = 0; j < 3; ++j) {

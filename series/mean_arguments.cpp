@@ -4,20 +4,11 @@
 #include <cstddef>
 
 #include "numeric/constants.hpp"
+#include "numeric/horner.hpp"
+
+using skyvane::horner;
 
 namespace {
-
-// Horner's rule in extended precision from the highest coefficient down;
-// c[i] is the coefficient of t^i.
-template <std::size_t N>
-long double horner(const double (&c)[N], double t) {
-  const long double tl = t;
-  long double r = c[N - 1];
-  for (std::size_t i = N - 1; i-- > 0;) {
-    r = r * tl + c[i];
-  }
-  return r;
-}
 
 // Coefficients in radians per Julian century to the power i (t in Julian
 // centuries TT from J2000.0). The published constants of ELP-2000/82 behind the

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "numeric/constants.hpp"
+#include "numeric/horner.hpp"
 #include "series/fast_trig.hpp"
 #include "series/generated/elp2000.hpp"
 #include "series/position.hpp"
@@ -11,8 +13,10 @@
 
 namespace {
 
+// Radians per arcsecond in extended precision (pi / 648000 to 64 bits), not
+// the double radsec: the mean arguments reach 1.7e9" per century, and the
+// complete theory keeps their last bits.
 constexpr long double arcsec = 3.14159265358979323846264338327950288L / 648000.0L;
-constexpr long double twopi = 6.28318530717958647692528676655900577L;
 
 // Mean arguments of ELP 2000-85, mean equinox of date, arcseconds t^0..t^4.
 constexpr long double w1_arcsec[5] = {785939.95571L, 1732564372.83264L, -4.7763L, 0.006681L, -0.00005522L};
@@ -21,18 +25,12 @@ constexpr long double lp_arcsec[5] = {-8895.20694L, 129596581.0475L, -0.5529L, 0
 constexpr long double l_arcsec[5] = {485868.28096L, 1717915923.47284L, 32.3893L, 0.051651L, -0.0002447L};
 constexpr long double f_arcsec[5] = {335779.55755L, 1739527263.09824L, -12.2505L, -0.001021L, 0.00000417L};
 
-// metres to AU (1 AU = 149597870.66 km).
-constexpr double au_per_m = 6.684587124055793e-12;
-
-long double horner(const long double (&c)[5], long double t) {
-  long double r = c[4];
-  for (int i = 3; i >= 0; --i) r = r * t + c[i];
-  return r * arcsec;
-}
+// A mean argument of the arcsecond coefficients above, in radians.
+long double mean_argument(const long double (&c)[5], long double t) { return skyvane::horner(c, t) * arcsec; }
 
 // The argument reduced to one turn: the multiples of the main problem then
 // combine in double without losing the fraction of thousands of radians.
-double turn(long double x) { return static_cast<double>(std::fmod(x, twopi)); }
+double turn(long double x) { return static_cast<double>(std::fmod(x, _twopil)); }
 
 // The kernel's range holds every argument for |t| <= 10 (the largest frequency
 // is 57,362 rad per century); further out the library cosine takes over.
@@ -94,25 +92,15 @@ void main_problem(double d, double lp, double l, double f, double out[3]) {
 
 }  // namespace
 
-// Geocentric Moon from the complete ELP-2000/82B series: the main problem (1034
-// longitude-and-distance and 918 latitude records, amplitudes adjusted to the
-// constants fitted to DE200/LE200) and the 35,227 perturbation terms of series
-// 4..36 (Earth and Moon figure, planets, tides, relativity, solar eccentricity).
-// t: Julian centuries TDB from J2000.0. out = {distance AU, longitude rad (not
-// reduced), latitude rad}, mean ecliptic and equinox of date.
-// Accuracy: the authors' check values (Table H, 1828-2047, rotated to the
-// inertial ecliptic of J2000) within 2.5 m, the float perturbation
-// frequencies costing most at the oldest date.
-// Source: Chapront-Touze & Chapront, ELP 2000-82B (A&A 124, 50; A&A 190, 342).
 double *__moon(double t, double out[3]) {
   const long double tl = t;
-  const double d = turn(horner(d_arcsec, tl));
-  const double lp = turn(horner(lp_arcsec, tl));
-  const double l = turn(horner(l_arcsec, tl));
-  const double f = turn(horner(f_arcsec, tl));
+  const double d = turn(mean_argument(d_arcsec, tl));
+  const double lp = turn(mean_argument(lp_arcsec, tl));
+  const double l = turn(mean_argument(l_arcsec, tl));
+  const double f = turn(mean_argument(f_arcsec, tl));
 
   out[0] = elp2000::distance0_m;
-  out[1] = static_cast<double>(horner(w1_arcsec, tl));
+  out[1] = static_cast<double>(mean_argument(w1_arcsec, tl));
   out[2] = 0.0;
   main_problem(d, lp, l, f, out);
   double tp = 1.0;
@@ -120,14 +108,10 @@ double *__moon(double t, double out[3]) {
     for (int c = 0; c < 3; ++c) out[c] += static_cast<double>(pert_sum(power[c], t) * tp);
     tp *= t;
   }
-  out[0] *= au_per_m;
+  out[0] *= skyvane::au_per_m;
   return out;
 }
 
-// __moon corrected to FK5 and converted to rectangular coordinates (AU), mean
-// ecliptic and equinox of date.
 double *_moon(double t, double out[3]) { return __vsop_fk5(t, __moon(t, out)); }
 
-// The Moon of the current precision level (complete theory at level 0, the
-// abridged one above), rectangular AU, ecliptic and equinox of date.
 double *moonpos(double t, double out[3]) { return position(-1, t, out); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "numeric/horner.hpp"
 #include "series/peval.hpp"
 #include "series/polyarg.hpp"
 #include "series/sincos_ext.hpp"
@@ -14,11 +15,7 @@ namespace {
 using series_detail::sincos_ext;
 
 long double horner(const poly_coefs &poly, long double tau) {
-  long double acc = 0.0L;
-  for (int p = poly.count - 1; p >= 0; --p) {
-    acc = acc * tau + poly.coef[p];
-  }
-  return acc;
+  return skyvane::horner(poly.coef, static_cast<std::size_t>(poly.count), tau);
 }
 
 void set_polynomials(const poly_coefs (&poly)[3], double tau, double out[3]) {

@@ -9,10 +9,6 @@
 
 namespace skyvane {
 
-// Coordinates of a spherical planetary position in the order of the result.
-inline constexpr int coord_R = 0;
-inline constexpr int coord_L = 1;
-inline constexpr int coord_B = 2;
 // Powers of tau in the series: 0..5.
 inline constexpr int series_powers = 6;
 

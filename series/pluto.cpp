@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "numeric/constants.hpp"
+#include "numeric/horner.hpp"
 #include "numeric/vectors.hpp"
 #include "series/generated/pluto95.hpp"
 
@@ -33,15 +34,6 @@ constexpr long double x_margin = 1e-12L;
 
 }  // namespace
 
-// Heliocentric Pluto from PLUTO95, a frequency-analysis fit of DE200.
-// t: Julian centuries TDB from J2000.0. out = {x, y, z} AU, ecliptic and
-// equinox J2000 (the fit's equatorial J2000 vector turned by the J2000
-// obliquity of e2000).
-// Range: x = (JD - 2415032.5) / 73060 in [-1, 1], 1700 January 1.0 to 2100
-// January 24.0; outside it the secular cubics diverge (18.6 AU in 1600) and
-// the result is NaN. Accuracy: 5e-7 AU against DE200 (authors); the authors'
-// test values are met to 4e-14 AU.
-// Source: Chapront & Francou, PLUTO95 (Chapront 1995, A&AS 109, 181).
 double *_pluto(double t, double out[3]) {
   const long double x = 0.4999315630988229L * t + 0.49976047084588004L;
   if (!(x >= -1.0L - x_margin && x <= 1.0L + x_margin)) {
@@ -50,8 +42,7 @@ double *_pluto(double t, double out[3]) {
   }
   const long double x2 = x * x;
   for (int c = 0; c < 3; ++c) {
-    const double *a = pluto95::secular[c];
-    out[c] = static_cast<double>(((a[3] * x + a[2]) * x + a[1]) * x + a[0]);
+    out[c] = static_cast<double>(skyvane::horner(pluto95::secular[c], x));
   }
   const double f = static_cast<double>(73060.0L * x);
   pluto_sum(f, static_cast<int>(std::size(pluto95::periodic)), pluto95::periodic, out, 1.0L);
@@ -63,6 +54,4 @@ double *_pluto(double t, double out[3]) {
   return out;
 }
 
-// _pluto in spherical form {r AU, longitude, latitude}, ecliptic and equinox
-// J2000; NaN outside the fit interval.
 double *__pluto(double t, double out[3]) { return spheric(_pluto(t, out), out); }

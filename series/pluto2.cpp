@@ -64,13 +64,6 @@ constexpr eval_term pluto_series[] = {
 
 }  // namespace
 
-// Heliocentric Pluto from a 43-term series in the mean longitudes of Pluto P,
-// Saturn S and Jupiter J. t: Julian centuries TT from J2000.0.
-// out = {r AU, longitude, latitude rad (longitude not reduced)}, ecliptic and
-// equinox J2000. Accuracy: against PLUTO95 over 1900-2100 within 5.9" in
-// longitude (growing towards 2100), 0.8" in latitude and 5.7e-4 AU in r;
-// Meeus' example 37.a to its printed digits.
-// Source: Meeus, Astronomical Algorithms (2nd ed.), chapter 37.
 double *__pluto2(double t, double out[3]) {
   out[0] = 4.07247248;
   out[1] = 4.17058266824 + 2.53002928 * t;
@@ -83,5 +76,4 @@ double *__pluto2(double t, double out[3]) {
   return out;
 }
 
-// __pluto2 turned rectangular: heliocentric {x, y, z} AU, ecliptic and equinox J2000.
 double *_pluto2(double t, double out[3]) { return cart(__pluto2(t, out), out); }

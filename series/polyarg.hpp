@@ -16,14 +16,17 @@ SKYVANE_API extern double ms[series_rows][series_columns];
 SKYVANE_API extern double mc[series_rows][series_columns];
 
 // Fills one row of the multiple-angle tables with the multiples of x.
-// x: the row's argument in radians (any size; not reduced). row: 0..11.
-// kmax: highest multiple, at most 63; kmax <= 1 fills column 1 only.
-// Result: ms[row][k] = sin kx, mc[row][k] = cos kx for k = 1..kmax; other
-// columns untouched. One sine-cosine evaluation of x in extended precision,
-// then the angle-addition recurrence carried in extended precision, each value
-// rounded to double as stored.
-// Accuracy vs sin kx, cos kx in long double: 0.5 x 2^-52 for k <= 5, 3.3 x 2^-52
-// up to k = 63 (|x| < 9000). Debug builds assert the row and kmax limits.
+// Given:    x     the row's argument in radians (any size; not reduced)
+//           row   0..11
+//           kmax  highest multiple, at most 63; kmax <= 1 fills column 1 only
+// Returned: ms[row][k] = sin kx, mc[row][k] = cos kx for k = 1..kmax; other
+//           columns untouched
+// Accuracy: vs sin kx, cos kx in long double: 0.5 x 2^-52 for k <= 5,
+//           3.3 x 2^-52 up to k = 63 (|x| < 9000)
+// Notes:    one sine-cosine evaluation of x in extended precision, then the
+//           angle-addition recurrence carried in extended precision, each
+//           value rounded to double as stored. Debug builds assert the row
+//           and kmax limits
 SKYVANE_API void polyarg(double x, int row, int kmax);
 
 // As polyarg, every column k scaled by a^k: ms[row][k] = a^k sin kx,

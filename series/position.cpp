@@ -29,16 +29,6 @@ constexpr theory_fn sun_theory_table[3] = {_sun, _sun2, _sun3};
 
 }  // namespace
 
-// Position of an object from the theory of the current precision level.
-// object: 0 Earth, 1 solar-system barycentre, 2 Earth-Moon barycentre, 3 Sun,
-// 4..10 Mercury..Neptune, 11 Pluto, 12 Moon, -1 the Moon for moonpos; t in
-// Julian centuries TT from J2000.0; out rectangular AU. Frames: the Earth and
-// the planets heliocentric, ecliptic and equinox of date; the Sun and the Moon
-// geocentric, of date; Pluto and the Earth-Moon barycentre heliocentric, J2000;
-// the barycentre seen from the Earth, J2000. object must lie in -1..12 and
-// precision in 0..2.
 double *position(int object, double t, double out[3]) { return theory_table[object + 1][precision](t, out); }
 
-// The geocentric Sun of the current precision level (rectangular AU, ecliptic
-// and equinox of date).
 double *sunpos(double t, double out[3]) { return sun_theory_table[precision](t, out); }

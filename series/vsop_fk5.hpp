@@ -9,13 +9,15 @@ extern "C" {
 
 // FK5 correction of a VSOP87-type spherical position of date, converted to
 // rectangular form in place.
-// t: Julian centuries TT from J2000.0; v: {R, L, B} (AU or any length unit,
-// rad, rad), heliocentric or geocentric, ecliptic and equinox of date.
-// Result: v = {x, y, z} in the FK5 ecliptic and equinox of date; returns v.
-// With L' = L - (p1 t + p2 t^2 - p3 t^3):
-//   L += -0.09033" + 0.03916" (cos L' + sin L') tan B,  B += 0.03916" (cos L' - sin L').
-// Source: Bretagnon & Francou, A&A 202, 309 (1988); Meeus, Astronomical
-// Algorithms, 2nd ed., eq. 32.3.
+// Given:    t  Julian centuries TT from J2000.0
+//           v  {R, L, B} (AU or any length unit, rad, rad), heliocentric or
+//              geocentric, ecliptic and equinox of date
+// Returned: v  {x, y, z} in the FK5 ecliptic and equinox of date; the
+//              function returns v
+// Notes:    with L' = L - (p1 t + p2 t^2 - p3 t^3): L += -0.09033" + 0.03916"
+//           (cos L' + sin L') tan B, B += 0.03916" (cos L' - sin L')
+// Source:   Bretagnon & Francou, A&A 202, 309 (1988); Meeus, Astronomical
+//           Algorithms, 2nd ed., eq. 32.3
 SKYVANE_API double *__vsop_fk5(double t, double v[3]);
 
 // Rotates the position v[0..2] and the velocity v[3..5] of a state vector in

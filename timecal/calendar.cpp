@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "numeric/constants.hpp"
+
 namespace {
 
 // Days of the year before each month, January and February counted at the
 // end of the previous year; entry 0 names no month.
 constexpr int32_t kMonthStart[13] = {0, 365, 396, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-
-// Largest |year| for which year * 10000 stays in 32 bits.
-constexpr int32_t kMaxYear = 214748;
 
 constexpr int64_t floor_div(int64_t a, int64_t b) {
   const int64_t q = a / b;
@@ -26,7 +25,7 @@ const int32_t calref = 15821004;
 const int32_t jdcalref = 2299160;
 
 long double jd(const date_rec *d) {
-  if (d->month < 1 || d->month > 12 || d->year > kMaxYear || d->year < -kMaxYear)
+  if (d->month < 1 || d->month > 12 || d->year > skyvane::max_year || d->year < -skyvane::max_year)
     return std::numeric_limits<long double>::quiet_NaN();
   const long double day = d->day;
   // The date that decides the calendar, without the time of day; compared in

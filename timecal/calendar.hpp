@@ -22,15 +22,22 @@ SKYVANE_API extern const int32_t calref;
 // Gregorian rules to day numbers after it.
 SKYVANE_API extern const int32_t jdcalref;
 
-// The Julian day of *d, the day's fraction included (Julian calendar up to
-// calref, Gregorian after it, decided by the date without the time of day).
-// A month outside 1..12 or |year| > 214748 gives NaN. Exact to the printed
-// digits of Meeus' chapter 7 examples; equals ERFA eraCal2jd on Gregorian
-// dates to 1e-9 d. Meeus, Astronomical Algorithms, ch. 7.
+// The Julian day of a calendar date.
+// Given:    d  the date, the day's fraction included
+// Returned: the Julian day (Julian calendar up to calref, Gregorian after it,
+//           decided by the date without the time of day); NaN for a month
+//           outside 1..12 or |year| > max_year (214748)
+// Accuracy: exact to the printed digits of Meeus' chapter 7 examples; equals
+//           ERFA eraCal2jd on Gregorian dates to 1e-9 d
+// Source:   Meeus, Astronomical Algorithms, ch. 7
 SKYVANE_API long double jd(const date_rec *d);
-// The calendar date of the Julian day jd into *out (Julian calendar up to
-// jdcalref, Gregorian after it). A NaN or a day beyond the integer range of
-// the algorithm (about +-1.07e8 days) gives year 0, month 1 and a NaN day.
-// Inverts jd to 1e-8 d over 15 million days; Meeus' chapter 7 integer form.
+// The calendar date of a Julian day.
+// Given:    jd   the Julian day
+// Returned: out  the date (Julian calendar up to jdcalref, Gregorian after
+//                it); a NaN or a day beyond the integer range of the
+//                algorithm (about +-1.07e8 days) gives year 0, month 1 and a
+//                NaN day
+// Accuracy: inverts jd to 1e-8 d over 15 million days
+// Source:   Meeus, Astronomical Algorithms, ch. 7 (its integer form)
 SKYVANE_API void caldate(double jd, date_rec *out);
 }

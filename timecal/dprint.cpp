@@ -72,6 +72,19 @@ class FieldWriter {
   bool full_ = false;
 };
 
+// Rounds the time to the last field shown when the seconds are not shown;
+// the date stays, so the hours may read 24. The hours are rounded from the
+// minutes and seconds together, so 12:29:45 stays 12.
+void round_to_last_field(int flags, long &hours, long &minutes, long seconds) {
+  if (flags > 0x7FFF || (flags & kHms)) return;
+  if (flags <= 0x3FFF) {
+    if (minutes * 60 + seconds >= 1800) hours += 1;
+  } else if (seconds >= 30 && ++minutes == 60) {
+    minutes = 0;
+    hours += 1;
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -100,17 +113,7 @@ char *dprint(double t, int flags) {
     dprint_unit = (flags & (kHours | kMinutes | kSeconds)) == (kHours | kMinutes) ? kHourUnit : kAllUnits;
   const auto unit = skyvane::unit_chars(dprint_unit);
 
-  // Round the time to the last field shown when the seconds are not shown;
-  // the date stays, so the hours may read 24. The hours are rounded from the
-  // minutes and seconds together, so 12:29:45 stays 12.
-  if (flags <= 0x7FFF && !(flags & kHms)) {
-    if (flags <= 0x3FFF) {
-      if (minutes * 60 + seconds >= 1800) hours += 1;
-    } else if (seconds >= 30 && ++minutes == 60) {
-      minutes = 0;
-      hours += 1;
-    }
-  }
+  round_to_last_field(flags, hours, minutes, seconds);
 
   const int32_t month = date.month;
   FieldWriter out(buffer);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "numeric/constants.hpp"
+#include "numeric/horner.hpp"
 #include "timecal/calendar.hpp"
 
 extern "C" {
@@ -20,10 +21,7 @@ long double dt(double t) {
     static constexpr double c[13] = {-3.832991e-10, 3.143053e-08,  9.190965e-08,  -3.41191e-07,  -6.171663e-07,
                                      1.724052e-06,  2.174976e-06,  -4.023546e-06, -4.087036e-06, 4.419329e-06,
                                      3.995318e-06,  -1.847255e-06, -1.590445e-06};
-    const long double u = x + 1.0L;
-    long double s = c[12];
-    for (int i = 11; i >= 0; --i) s = s * u + c[i];
-    return s;
+    return skyvane::horner(c, x + 1.0L);
   }
   return x * 2.630111288564403e-08 + 2.0914137957259107e-08;  // 66 s + 83 s t
 }

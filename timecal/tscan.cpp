@@ -16,8 +16,13 @@
 
 namespace {
 
-// Largest |year| whose 10000-fold fits 32 bits, the calendar's limit.
-constexpr double kMaxYear = 214748;
+// Besselian epochs: B = 1900 + (JD - 2415020.31352) / 365.242198781 (Lieske
+// 1979, A&A 73, 282), so J2000.0 (JD 2451545.0) is B2000.00127751, and one
+// Besselian year is 0.009999786414261984 Julian centuries (365.2421987809
+// days / 36525: the tropical year to ten decimals, within 1e-10 day of
+// Lieske's).
+constexpr double besselian_epoch_j2000 = 2000.00127751;
+constexpr double cy_per_besselian_year = 0.009999786414261984;
 
 bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -91,7 +96,7 @@ struct CalendarScan {
 // it no date.
 CalendarScan calendar_date(Reader &r) {
   const long double year = std::trunc(r.number());
-  if (r.failed() || !(std::fabs(year) <= kMaxYear)) return {std::nullopt, nullptr};
+  if (r.failed() || !(std::fabs(year) <= skyvane::max_year)) return {std::nullopt, nullptr};
   date_rec d{static_cast<int32_t>(year), 0, 0.0};
   r.skip_space();
   if (is_alpha(*r.pos())) {
@@ -112,17 +117,17 @@ CalendarScan calendar_date(Reader &r) {
     r.advance(1);
     const long double minutes = r.number();
     if (r.failed()) return {std::nullopt, nullptr};
-    hours += minutes * 0.016666666666666666;
+    hours += minutes * skyvane::hours_per_minute;
     if (*r.pos() == ':') {
       r.advance(1);
       const long double seconds = r.number();
       if (r.failed()) return {std::nullopt, nullptr};
-      hours += seconds * 0.0002777777777777778;
+      hours += seconds * skyvane::hours_per_second;
     }
   } else {
     hours = deg2(static_cast<double>(hours));
   }
-  const long double day_total = day + hours * 0.041666666666666664;
+  const long double day_total = day + hours * skyvane::days_per_hour;
   if (std::fabs(day_total) > std::numeric_limits<double>::max()) return {std::nullopt, nullptr};
   d.day = static_cast<double>(day_total);
   return {(jd(&d) - jd2000) * cenday, nullptr};
@@ -137,7 +142,7 @@ std::optional<long double> prefixed_time(Reader &r) {
   }
   if (r.starts_with("B")) {
     r.advance(1);
-    return (r.number() - 2000.00127751) * 0.009999786414261984;
+    return (r.number() - besselian_epoch_j2000) * cy_per_besselian_year;
   }
   if (r.starts_with("JD")) {
     r.advance(2);

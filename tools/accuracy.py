@@ -22,9 +22,21 @@ Needs Debian's libswe2.0 and swe-basic-data. Prints markdown tables of:
      equinoxes and solstices (SEASON, zone "TD") against the instants at which
      the Swiss Ephemeris' apparent longitudes reach the same values, found by
      iteration; in dynamical time, so that Delta T takes no part;
-  4. rise, transit and set (VISIBLE) against swe_rise_trans, in dynamical
-     time on both sides, for three places over 2000-2049; and in universal time
-     for Berlin through 2027, each side with its own Delta T.
+  4. the Moon's perigees and apogees (MOONAPSIDE), nodes (MOONNODE) and
+     greatest declinations (MOONMAXDECL), zone "TD", time and value, against
+     the instants at which the Swiss Ephemeris' geometric distance, apparent
+     ecliptic latitude and apparent declination of the date reach their
+     extremes or 0, found by iteration;
+  5. rise, transit and set (VISIBLE) against swe_rise_trans, in dynamical
+     time on both sides, for three places over 2000-2049; in universal time
+     for Berlin through 2027, each side with its own Delta T; and the Sun's
+     and the Moon's rise and set at latitudes from 0 to 64 degrees north;
+  6. the horizontal and topocentric places of the Sun and the Moon at a
+     clock time (universal time) in Berlin through 2027, POSITION given that
+     time plus the add-in's Delta T or plus the Swiss Ephemeris' (observed)
+     Delta T, against swe_calc_ut (topocentric) and swe_azalt;
+  7. Delta T: the add-in's model beside the Swiss Ephemeris' values (its
+     table of observed values, then its extrapolation).
 
 The dates are spread evenly (seeded, so every run gives the same figures) over
 1900-2100 and over 1800-2400; the figures are the largest difference and the
@@ -48,7 +60,9 @@ AU_KM = 149597870.7
 SE_FLAGS_SWIEPH = 2
 SE_HELCTR, SE_TRUEPOS, SE_J2000, SE_NONUT = 8, 16, 32, 64
 SE_NOGDEFL, SE_NOABERR, SE_EQUATORIAL, SE_XYZ = 512, 1024, 2048, 4096
+SE_SPEED, SE_TOPOCTR = 256, 32768
 SE_SUN, SE_MOON = 0, 1
+SE_EQU2HOR = 1
 BODIES = [  # name, Swiss Ephemeris number, centre of the theory
     ("Sun", 0, "geocentric"), ("Moon", 1, "geocentric"), ("Mercury", 2, "heliocentric"),
     ("Venus", 3, "heliocentric"), ("Mars", 4, "heliocentric"), ("Jupiter", 5, "heliocentric"),
@@ -74,6 +88,38 @@ class Swiss:
         if used < 0 or not used & SE_FLAGS_SWIEPH:
             raise RuntimeError(f"swe_calc({jd_tt}, {body}): not from the ephemeris files: {err.value!r}")
         return list(xx[:3])
+
+    def calc6(self, jd_tt, body, flags):
+        """Place and speed (swe_calc with SEFLG_SPEED)."""
+        xx = (ctypes.c_double * 6)()
+        err = ctypes.create_string_buffer(256)
+        used = self.lib.swe_calc(ctypes.c_double(jd_tt), body, flags | SE_FLAGS_SWIEPH | SE_SPEED, xx, err)
+        if used < 0 or not used & SE_FLAGS_SWIEPH:
+            raise RuntimeError(f"swe_calc({jd_tt}, {body}): not from the ephemeris files: {err.value!r}")
+        return list(xx)
+
+    def delta_t(self, jd_ut):
+        """The Swiss Ephemeris' Delta T (seconds) at the universal time jd_ut."""
+        self.lib.swe_deltat_ex.restype = ctypes.c_double
+        err = ctypes.create_string_buffer(256)
+        return self.lib.swe_deltat_ex(ctypes.c_double(jd_ut), SE_FLAGS_SWIEPH, err) * 86400.0
+
+    def horizontal(self, jd_ut, body, east, north):
+        """Topocentric apparent right ascension and declination of the date and
+        azimuth (from the south through the west) and altitude without
+        refraction, degrees, at the universal time jd_ut."""
+        self.lib.swe_set_topo(ctypes.c_double(east), ctypes.c_double(north), ctypes.c_double(0.0))
+        xx = (ctypes.c_double * 6)()
+        err = ctypes.create_string_buffer(256)
+        used = self.lib.swe_calc_ut(ctypes.c_double(jd_ut), body, SE_FLAGS_SWIEPH | SE_TOPOCTR | SE_EQUATORIAL, xx, err)
+        if used < 0 or not used & SE_FLAGS_SWIEPH:
+            raise RuntimeError(f"swe_calc_ut({jd_ut}, {body}): not from the ephemeris files: {err.value!r}")
+        geopos = (ctypes.c_double * 3)(east, north, 0.0)
+        xin = (ctypes.c_double * 3)(xx[0], xx[1], xx[2])
+        xaz = (ctypes.c_double * 3)()
+        self.lib.swe_azalt(ctypes.c_double(jd_ut), SE_EQU2HOR, geopos, ctypes.c_double(0.0), ctypes.c_double(10.0),
+                           xin, xaz)
+        return xx[0], xx[1], xaz[0], xaz[1]
 
 
 def serial_of_year(year):
@@ -186,6 +232,74 @@ def event_rows(addin, swiss):
     return rows
 
 
+def swiss_root(f, jd, derivative=None):
+    """The instant near jd (dynamical time) at which f is 0, by Newton's method;
+    the derivative numerically unless given."""
+    h = 0.001
+    for _ in range(30):
+        slope = derivative(jd) if derivative else (f(jd + h) - f(jd - h)) / (2 * h)
+        step = -f(jd) / slope
+        jd += step
+        if abs(step) < 1e-9:
+            break
+    return jd
+
+
+# MOONAPSIDE, MOONNODE and MOONMAXDECL: label, function, time key, value key
+# (None: no value), the counting function, what the Swiss Ephemeris' place
+# does at the event (flags, the component that is 0 there, a value component
+# and its scale to the add-in's unit, the scale of the difference printed).
+LUNAR_EVENTS = [
+    ("perigee", "MOONAPSIDE", "ptime", "perigee", "APSIDE", (SE_TRUEPOS, 5, 2, AU_KM * 1000.0, 0.001)),
+    ("apogee", "MOONAPSIDE", "atime", "apogee", "APSIDE", (SE_TRUEPOS, 5, 2, AU_KM * 1000.0, 0.001)),
+    ("ascending node", "MOONNODE", "ascending", None, "NODE", (0, 1, None, None, None)),
+    ("descending node", "MOONNODE", "descending", None, "NODE", (0, 1, None, None, None)),
+    ("greatest northern declination", "MOONMAXDECL", "ntime", "north", "TROPIC",
+     (SE_EQUATORIAL, 4, 1, 1.0, ARCSEC)),
+    ("greatest southern declination", "MOONMAXDECL", "stime", "south", "TROPIC",
+     (SE_EQUATORIAL, 4, 1, 1.0, ARCSEC)),
+]
+
+
+def swiss_moon_event(swiss, jd, flags, zero):
+    """The instant near jd at which component zero of the Swiss Ephemeris'
+    place and speed of the Moon (swe_calc with flags) is 0: the latitude (1)
+    with its speed as the derivative, or a speed (an extreme)."""
+    def component(index):
+        return lambda x: swiss.calc6(x, SE_MOON, flags)[index]
+    if zero == 1:
+        return swiss_root(component(1), jd, component(4))
+    return swiss_root(component(zero), jd)
+
+
+# The lunar events' series are most accurate near 2000.
+LUNAR_RANGES = [("1980-2020", 1980, 2019)] + RANGES
+
+
+def lunar_event_rows(addin, swiss):
+    """The Moon's apsides, nodes and greatest declinations (zone "TD") against
+    the Swiss Ephemeris' extremes of its geometric distance and apparent
+    declination and its apparent ecliptic latitude's zeros: the time in
+    seconds and the value (km, arcseconds), every seventh cycle."""
+    rows = []
+    for label, function, time_key, value_key, counter, (flags, zero, component, scale, shown) in LUNAR_EVENTS:
+        row = [label]
+        for _, first, last in LUNAR_RANGES:
+            k0 = int(addin.call(counter, [serial_of_year(first)])) + 1
+            k1 = int(addin.call(counter, [serial_of_year(last + 1)])) - 1
+            times, values = [], []
+            for k in range(k0, k1 + 1, 7):
+                jd = addin.call(function, [float(k), time_key, "TD"]) + SERIAL_TO_JD
+                ref = swiss_moon_event(swiss, jd, flags, zero)
+                times.append((jd - ref) * 86400.0)
+                if value_key:
+                    ours = addin.call(function, [float(k), value_key, "TD"])
+                    values.append((ours - swiss.calc6(ref, SE_MOON, flags)[component] * scale) * shown)
+            row += [stats(times), stats(values) if values else None]
+        rows.append(row)
+    return rows
+
+
 def riset_difference(addin, swiss, serial, body, label, number, code, zone, east, north):
     """VISIBLE's event of the day against swe_rise_trans's next event from 0h of
     that day (zone "TD" or "UT", the Swiss Ephemeris in the same scale), in
@@ -244,6 +358,108 @@ def riset_today_rows(addin, swiss):
     return rows
 
 
+RISET_LATITUDES = [0.0, 30.0, 45.0, 52.5, 60.0, 64.0]
+
+
+def riset_latitude_rows(addin, swiss):
+    """The Sun's rise and set on every day of June and of December and the
+    Moon's on every day, 2020-2029, at longitude 0 and latitudes from 0 to 64
+    degrees north, in dynamical time on both sides, as riset_rows."""
+    swiss.lib.swe_set_delta_t_userdef(ctypes.c_double(0.0))
+    first, last = serial_of_year(2020) - 0.5, serial_of_year(2030) - 0.5
+    days = range(int(first), int(last))
+    june = [d for d in days if int(addin.call("FORMATDATE", [float(d), "M"])) == 6]
+    december = [d for d in days if int(addin.call("FORMATDATE", [float(d), "M"])) == 12]
+    rows = []
+    for north in RISET_LATITUDES:
+        row = [north]
+        for body, number, chosen in (("Sun", SE_SUN, june), ("Sun", SE_SUN, december), ("Moon", SE_MOON, days)):
+            diffs = []
+            for day in chosen:
+                for label, code in (("rise", 1), ("set", 2)):
+                    d = riset_difference(addin, swiss, float(day), body, label, number, code, "TD", 0.0, north)
+                    if d is not None:
+                        diffs.append(d)
+            row.append(stats(diffs))
+        rows.append(row)
+    swiss.lib.swe_set_delta_t_userdef(ctypes.c_double(-1e-10))
+    return rows
+
+
+def separation(lon1, lat1, lon2, lat2):
+    """The angle between two directions given in degrees, arcseconds."""
+    u = [math.cos(math.radians(lat1)) * math.cos(math.radians(lon1)),
+         math.cos(math.radians(lat1)) * math.sin(math.radians(lon1)), math.sin(math.radians(lat1))]
+    v = [math.cos(math.radians(lat2)) * math.cos(math.radians(lon2)),
+         math.cos(math.radians(lat2)) * math.sin(math.radians(lon2)), math.sin(math.radians(lat2))]
+    return angle(u, v)
+
+
+def clock_time_rows(addin, swiss, n):
+    """The Sun's and the Moon's places seen from Berlin at those of 2n instants
+    of universal time spread over 2027 when the body is above the horizon:
+    POSITION given that instant plus the add-in's model Delta T, or plus the
+    Swiss Ephemeris' Delta T, against the Swiss Ephemeris' topocentric place at
+    that universal time. Arcseconds: the altitude, the azimuth, the angle on
+    the sky of the horizontal place, and that of the topocentric equatorial
+    place."""
+    east, north = 13.405, 52.52
+    rows = []
+    for body, number in (("Sun", SE_SUN), ("Moon", SE_MOON)):
+        cases = {"the model's Delta T": [], "the observed Delta T": []}
+        for serial in dates(2 * n, 2027, 2027, 3):
+            jd_ut = serial + SERIAL_TO_JD
+            ra, dec, az, alt = swiss.horizontal(jd_ut, number, east, north)
+            if alt < 0:
+                continue
+            # The reference's formula for the model's Delta T (days) from 1988 on.
+            model = (66.0 + 83.0 * (serial - 36526.5) / 36525.0) / 86400.0
+            for label, added in (("the model's Delta T", model), ("the observed Delta T",
+                                                                    swiss.delta_t(jd_ut) / 86400.0)):
+                td = serial + added
+                horizontal = [position_at(addin, td, body, c, "horizontal", east, north) for c in "lb"]
+                equatorial = [position_at(addin, td, body, c, "equatorial", east, north) for c in "lb"]
+                cases[label].append((
+                    (horizontal[1] - alt) * ARCSEC, math.remainder(horizontal[0] - az, 360.0) * ARCSEC,
+                    separation(horizontal[0], horizontal[1], az, alt),
+                    separation(equatorial[0], equatorial[1], ra, dec)))
+        for label, found in cases.items():
+            rows.append([body, label] + [stats([f[i] for f in found]) for i in range(4)] + [len(found)])
+    return rows
+
+
+def position_at(addin, td, body, sub, plane, east, north):
+    return addin.call("POSITION", [td, body, sub, "topocentric", plane, "apparent", "date", -east, north])
+
+
+DELTA_T_YEARS = [1900, 1925, 1950, 1975, 2000, 2010, 2020, 2027, 2050, 2100, 2150]
+
+
+def espenak_meeus(year):
+    """Delta T (seconds) predicted by the polynomials of Espenak and Meeus,
+    Five Millennium Canon of Solar Eclipses (NASA/TP-2006-214141), for
+    2005-2150; None before."""
+    if year < 2005:
+        return None
+    if year < 2050:
+        t = year - 2000.0
+        return 62.92 + 0.32217 * t + 0.005589 * t * t
+    return -20.0 + 32.0 * ((year - 1820.0) / 100.0) ** 2 - 0.5628 * (2150.0 - year)
+
+
+def delta_t_rows(addin, swiss):
+    """Delta T (seconds) on January 1 of some years: the add-in's model (its
+    dt, the function every date function uses), the Swiss Ephemeris' and
+    Espenak and Meeus' prediction."""
+    addin.lib.dt.restype = ctypes.c_longdouble
+    rows = []
+    for year in DELTA_T_YEARS:
+        serial = serial_of_year(year) - 0.5
+        model = addin.lib.dt(ctypes.c_double((serial - 36526.5) / 36525.0)) * 36525.0 * 86400.0
+        rows.append([year, model, swiss.delta_t(serial + SERIAL_TO_JD), espenak_meeus(year)])
+    return rows
+
+
 def fmt(pair, digits):
     return f"{pair[0]:.{digits}f} / {pair[1]:.{digits}f}"
 
@@ -281,6 +497,17 @@ def main(argv):
     for row in event_rows(addin, swiss):
         print(f"| {row[0]} | " + " | ".join(fmt(c, 1) for c in row[1:]) + " |")
     print()
+    units = {"MOONAPSIDE": "km", "MOONMAXDECL": "\u2033"}
+    head = " | ".join(f"{r} time (s) | {r} value" for r, _, _ in LUNAR_RANGES)
+    print(f"| event | {head} |")
+    print("|---|" + "---|" * (2 * len(LUNAR_RANGES)))
+    for row, event in zip(lunar_event_rows(addin, swiss), LUNAR_EVENTS):
+        cells = []
+        for i in range(len(LUNAR_RANGES)):
+            value = row[2 + 2 * i]
+            cells += [fmt(row[1 + 2 * i], 0), f"{fmt(value, 1)} {units[event[1]]}" if value else "-"]
+        print(f"| {row[0]} | " + " | ".join(cells) + " |")
+    print()
     print("| event, 2000-2049, Berlin, Quito, Cape Town | difference (s) | days compared |")
     print("|---|---|---|")
     for row in riset_rows(addin, swiss):
@@ -290,6 +517,22 @@ def main(argv):
     print("|---|---|---|")
     for row in riset_today_rows(addin, swiss):
         print(f"| {row[0]} | {fmt(row[1], 1)} | {row[2]} |")
+    print()
+    print("| latitude, 2020-2029 | Sun, every day of June (s) | Sun, every day of December (s) | Moon, every day (s) |")
+    print("|---|---|---|---|")
+    for row in riset_latitude_rows(addin, swiss):
+        print(f"| {row[0]:g}\u00b0 N | " + " | ".join(fmt(c, 1) for c in row[1:]) + " |")
+    print()
+    print("| body, Berlin, 2027 | date given as UT plus | altitude (\u2033) | azimuth (\u2033) | "
+          "horizontal place (\u2033) | topocentric equatorial place (\u2033) | instants |")
+    print("|---|---|---|---|---|---|---|")
+    for row in clock_time_rows(addin, swiss, n):
+        print(f"| {row[0]} | {row[1]} | " + " | ".join(fmt(c, 1) for c in row[2:6]) + f" | {row[6]} |")
+    print()
+    print("| January 1 of | the add-in's model (s) | Swiss Ephemeris (s) | Espenak and Meeus 2006 (s) |")
+    print("|---|---|---|---|")
+    for year, model, swiss_dt, predicted in delta_t_rows(addin, swiss):
+        print(f"| {year} | {model:.1f} | {swiss_dt:.1f} | " + (f"{predicted:.1f}" if predicted else "-") + " |")
     return 0
 
 

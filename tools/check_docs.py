@@ -10,34 +10,47 @@ a line of a fenced code block whose info string is `sheet` (English host) or
     =EASTER(2027)                                   → 46488
 
 Left of the arrow stands the formula as a user types it (names in upper case,
-arguments separated by ';', decimal point), right of it the result the
-reference prints:
+arguments separated by ';'), right of it the result the reference prints. The
+English examples write numbers with a decimal point, the German ones with a
+decimal comma, in the formula and in the result, as a German user types and
+sees them (a decimal point there is refused: German Calc reads -13.405 as
+-13405 and 52.52 as a name). The printed results:
 
     a number        the result rounded to as many decimals as are printed
     "text"          a text result, character for character
-    #NUM!           the failure value, NaN
-    +inf            positive infinity (an event that does not happen)
+    #NUM!           the failure value, NaN (#ZAHL! in German Calc)
+    +inf            positive infinity (an event that does not happen; Calc
+                    shows #NUM! for it)
+    TRUE, FALSE     a truth value (WAHR, FALSCH in the German examples)
 
 Every example is computed in a fresh add-in, loaded with ctypes and started as
 the host starts it (SetLanguage, GetFunctionCount, the catalogue), under the
 time zone CET-1 and the C.UTF-8 locale; nested calls, + and - between them
-+, -, *, /, comparisons, parentheses and IF (WENN) are evaluated as a
-spreadsheet does. Exit status 1 when any example differs.
++, -, *, /, comparisons, parentheses, IF (WENN) and ISERROR (ISTFEHLER) are
+evaluated as a spreadsheet does, which passes a NaN or an infinite argument on
+as an error without calling the function. tests/calc/docs.py computes the same
+examples in LibreOffice Calc. Exit status 1 when any example differs.
 """
 import math
 import os
 import re
 import sys
 
-from direct_calls import AddIn, evaluate
+from direct_calls import ENGLISH, GERMAN, AddIn, evaluate
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ARROW = "→"
 EXAMPLE_ZONE = "CET-1"
+# The host language of each kind of example block and the decimal separator
+# of its numbers.
+BLOCKS = {"sheet": ENGLISH, "sheet-de": GERMAN}
+DECIMAL = {ENGLISH: ".", GERMAN: ","}
+TRUTH = {ENGLISH: ("TRUE", "FALSE"), GERMAN: ("WAHR", "FALSCH")}
 
 
-def shown(value, printed):
-    """True when value is what the reference prints as printed."""
+def shown(value, printed, language=ENGLISH):
+    """True when value is what the reference prints as printed in an example
+    of the language given."""
     if printed.startswith('"'):
         if not (len(printed) >= 2 and printed.endswith('"')):
             raise ValueError(f"unterminated text {printed!r}")
@@ -48,13 +61,16 @@ def shown(value, printed):
         return math.isnan(value)
     if printed == "+inf":
         return value == math.inf
-    if not re.fullmatch(r"-?[0-9]+(?:\.[0-9]+)?", printed):
+    if printed in TRUTH[language]:
+        return value == (printed == TRUTH[language][0])
+    point = DECIMAL[language]
+    if not re.fullmatch(r"-?[0-9]+(?:" + re.escape(point) + r"[0-9]+)?", printed):
         raise ValueError(f"unreadable result {printed!r}")
     if not math.isfinite(value):
         return False
-    decimals = len(printed.split(".")[1]) if "." in printed else 0
-    got = f"{value:.{decimals}f}"
-    if got.startswith("-") and float(got) == 0:
+    decimals = len(printed.split(point)[1]) if point in printed else 0
+    got = f"{value:.{decimals}f}".replace(".", point)
+    if got.startswith("-") and float(got.replace(point, ".")) == 0:
         got = got[1:]
     return got == printed
 
@@ -69,7 +85,7 @@ def examples(path):
             if stripped.startswith("```"):
                 if language is None:
                     info = stripped[3:].strip()
-                    language = {"sheet": 0x0409, "sheet-de": 0x0407}.get(info, 0)
+                    language = BLOCKS.get(info, 0)
                 else:
                     language = None
                 continue
@@ -90,7 +106,7 @@ def run_in_child(library, language, formula):
     if pid == 0:
         os.close(read_end)
         try:
-            answer = (evaluate(formula, AddIn(library, language)), None)
+            answer = (evaluate(formula, AddIn(library, language), DECIMAL[language]), None)
         except Exception as e:  # reported to the parent, which fails the example
             answer = (None, str(e))
         with os.fdopen(write_end, "wb") as w:
@@ -123,9 +139,12 @@ def main(argv):
             return 1
         for no, language, formula, printed in found:
             value, error = run_in_child(library, language, formula)
-            if error is None and shown(value, printed):
-                passed += 1
-                continue
+            try:
+                if error is None and shown(value, printed, language):
+                    passed += 1
+                    continue
+            except ValueError as e:
+                error = str(e)
             failed += 1
             got = error if error is not None else repr(value)
             print(f"{doc}:{no}: {formula} printed {printed}, the add-in gives {got}")

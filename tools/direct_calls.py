@@ -15,6 +15,7 @@ caught, which the extension need not do.
     evaluate('=FORMATDATE(EASTER(2027);"DMY")', addin)
 """
 import ctypes
+import math
 import re
 
 ENGLISH, GERMAN = 0x0409, 0x0407
@@ -108,17 +109,30 @@ class AddIn:
 
 # A function name as typed (any case, German umlauts) or as stored (with dots).
 NAME = re.compile(r"([A-Za-zÄÖÜäöü][A-Za-zÄÖÜäöü0-9.]*)\(")
-NUMBER = re.compile(r"[0-9]+(?:\.[0-9]*)?(?:[eE][-+]?[0-9]+)?")
+NUMBERS = {
+    ".": re.compile(r"[0-9]+(?:\.[0-9]*)?(?:[eE][-+]?[0-9]+)?"),
+    ",": re.compile(r"[0-9]+(?:,[0-9]*)?(?:[eE][-+]?[0-9]+)?"),
+}
 COMPARISON = re.compile(r"<=|>=|<>|<|>|=")
 
 
-def evaluate(formula, addin):
+def is_error(value):
+    """Whether a value is one that a spreadsheet holds as an error: a number
+    result that is not finite (Calc shows NaN and infinity as #NUM!)."""
+    return isinstance(value, float) and not math.isfinite(value)
+
+
+def evaluate(formula, addin, decimal="."):
     """Evaluates =formula as a spreadsheet does: add-in calls, numbers, quoted
-    texts, + - * /, & between texts, comparisons, parentheses, IF (WENN) and
-    CHAR (ZEICHEN)."""
+    texts, + - * /, & between texts, comparisons, parentheses, IF (WENN),
+    ISERROR (ISTFEHLER) and CHAR (ZEICHEN). Numbers are written with the
+    decimal separator given, "." or "," as the locale setting has it. An add-in
+    call given an error (a NaN or infinite number) is not made and gives NaN, as
+    the spreadsheet passes the error on without calling the function."""
     if not formula.startswith("="):
         raise ValueError("a formula starts with =")
     text, pos = formula[1:], 0
+    number = NUMBERS[decimal]
 
     def fail():
         raise ValueError(f"cannot read {formula!r} at {text[pos:]!r}")
@@ -225,17 +239,25 @@ def evaluate(formula, addin):
             if name.upper() in ("IF", "WENN"):
                 if len(args) != 3:
                     fail()
+                if is_error(args[0]):
+                    return math.nan
                 return args[1] if args[0] else args[2]
+            if name.upper() in ("ISERROR", "ISTFEHLER"):
+                if len(args) != 1:
+                    fail()
+                return is_error(args[0])
+            if any(is_error(a) for a in args):
+                return math.nan
             if name.upper() in ("CHAR", "ZEICHEN"):
                 if len(args) != 1 or isinstance(args[0], str):
                     fail()
                 return chr(int(args[0]))
             return addin.call(name, args)
-        m = NUMBER.match(text, pos)
+        m = number.match(text, pos)
         if not m:
             fail()
         pos = m.end()
-        return float(m.group(0))
+        return float(m.group(0).replace(",", "."))
 
     value = comparison()
     skip()

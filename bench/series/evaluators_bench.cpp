@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "series/series.hpp"
+#include "series/eval.hpp"
+#include "series/eval_vsop.hpp"
+#include "series/peval.hpp"
+#include "series/polyarg.hpp"
+#include "series/series_terms.hpp"
 
 namespace {
 

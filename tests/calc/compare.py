@@ -9,6 +9,8 @@ checks every cell against the same call made directly into the add-in:
 - the same formulas typed (as into a cell) with the names in lower case and in
   mixed case;
 - the function wizard's list against the add-in's catalogue;
+- the extension's name, description and publisher, as `unopkg list` and the
+  Extension Manager show them;
 - with --save DIR, the first sheet saved as DIR/<lang>.ods, .fods and .xlsx,
   with DIR/<lang>.json recording each formula cell's stored formula and value,
   for reload.py.
@@ -27,6 +29,7 @@ import sys
 import office as O
 from direct_calls import AddIn, ENGLISH, GERMAN, NAME, PROGRAMMATIC_PREFIX, evaluate  # noqa: F401 (reload.py takes evaluate from here)
 from catalogue import check_catalogue
+from extension import check_extension
 
 
 def outside_texts(formula, change):
@@ -101,7 +104,7 @@ def main():
     opts = ap.parse_args()
     addin = AddIn(os.path.join(opts.build, "libskyvane.so"), GERMAN if opts.lang == "de" else ENGLISH)
     failures = 0
-    with O.Office(opts.build, opts.lang) as office:
+    with O.Office(opts.build, opts.lang, list_extensions=True) as office:
         for n, path in enumerate(opts.sheets):
             formulas = read_sheet(path)
             doc = office.load_csv(path)
@@ -139,6 +142,7 @@ def main():
             doc.close(True)
             failures += found
         failures += check_catalogue(office, addin)
+        failures += check_extension(office)
     return 1 if failures else 0
 
 

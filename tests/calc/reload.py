@@ -98,9 +98,9 @@ def main():
 
 def without_extension(build, records):
     """Where the extension is not installed: the formulas stay as they were
-    saved, an .xlsx shows the values it was saved with, and once recalculated
-    every cell shows #NAME?. (An .ods shows some cells' saved values and
-    #NAME? in others until then.)"""
+    saved; an .xlsx shows the values it was saved with, an .ods (or .fods)
+    #NAME? at once in every cell of a number and its saved text in every cell
+    of a text; once recalculated every cell shows #NAME?."""
     failures = 0
     with O.Office(build, "en", extension=False) as office:
         for record_path in records:
@@ -115,7 +115,7 @@ def without_extension(build, records):
                     if cell.getFormula().upper() != c["stored"].upper():
                         found += 1
                         print(f"WITHOUT {path}: {c['typed']} loads as {cell.getFormula()!r}")
-                    elif path.endswith(".xlsx") and c["value"] is not None and not same_shown(cell, c["value"]):
+                    elif c["value"] is not None and not shows_on_loading(path, cell, c["value"]):
                         found += 1
                         print(f"WITHOUT {path}: {c['typed']} shows {cell.getString()!r}, saved {c['value']!r}")
                 doc.calculateAll()
@@ -126,12 +126,16 @@ def without_extension(build, records):
     return failures
 
 
-def same_shown(cell, saved):
-    """A value loaded from a file's cache: .xlsx keeps numbers to 15
-    significant digits and texts without their leading and trailing blanks."""
-    if isinstance(saved, str):
-        return cell.getString() == saved.strip()
-    return f"{cell.getValue():.14e}" == f"{saved:.14e}"
+def shows_on_loading(path, cell, saved):
+    """Whether a cell saved with a value shows what it should when the file is
+    opened without the extension, before any recalculation. An .xlsx shows its
+    cache, numbers to 15 significant digits and texts without their leading
+    and trailing blanks; an .ods its cached texts, but #NAME? for numbers."""
+    if path.endswith(".xlsx"):
+        if isinstance(saved, str):
+            return cell.getString() == saved.strip()
+        return f"{cell.getValue():.14e}" == f"{saved:.14e}"
+    return cell.getString() == (saved if isinstance(saved, str) else "#NAME?")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "numeric/vectors.hpp"
 
+#include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -96,6 +97,24 @@ TEST_F(Vectors, RotationsApplyTheMatrixAndItsTranspose) {
   EXPECT_NEAR(v[0], 1.0, 1e-15);
   EXPECT_NEAR(v[1], 2.0, 1e-15);
   EXPECT_EQ(v[2], 3.0);
+}
+
+// The frame rotation about x agrees with ERFA's eraRx (the same sense: the
+// equator turned into the ecliptic by the obliquity), and ecl_to_equ undoes it.
+TEST_F(Vectors, RotationAboutXIsErfasRxAndEclToEquItsInverse) {
+  const double eps = 0.40909280422232897;  // 84381.448"
+  double r[3][3];
+  eraIr(r);
+  eraRx(eps, r);
+  double v[3] = {0.3, -1.2, 0.7};
+  double expected[3], got[3], back[3];
+  eraRxp(r, v, expected);
+  skyvane::equ_to_ecl(v, got, std::cos(eps), std::sin(eps));
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], expected[i], 1e-15) << i;  // a unit or two in the last place
+  skyvane::ecl_to_equ(got, back, std::cos(eps), std::sin(eps));
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], v[i], 1e-15) << i;
+  skyvane::rotate_x(v, got, 1.0, 0.0);  // in place of a copy: x and the rest kept
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(got[i], v[i]);
 }
 
 TEST(VectorsMemory, DupvecCopiesAndZerosClearsWholeWords) {

@@ -1,6 +1,9 @@
 #include "reduce/diurnal.hpp"
 
+#include <erfa.h>
+
 #include <cmath>
+#include <cstdio>
 
 #include "context_fixture.hpp"
 
@@ -54,3 +57,32 @@ TEST_F(Diurnal, EclipticFormIsTheEquatorialOneTurnedByTheObliquity) {
 }
 
 }  // namespace
+
+// Against ERFA: the direction that eraAb gives for the observer's velocity of
+// eraPvtob (Earth's rotation only), observers at latitudes 0, 52 and -80 deg
+// and directions over the sky: within 7e-13 rad (the library adds the velocity
+// to first order, ERFA includes the second-order terms).
+TEST_F(Diurnal, AgreesWithErfaAberrationForTheObserversVelocity) {
+  constexpr double au_m = 149597870700.0, c_m_s = 299792458.0;
+  double worst = 0;
+  for (const double lat_deg : {0.0, 52.0, -80.0}) {
+    double pv[2][3];
+    eraPvtob(0.0, lat_deg * 0.017453292519943295, 0.0, 0.0, 0.0, 0.0, 0.7, pv);
+    for (int i = 0; i < 3; ++i) fk5.obs_equ[i] = pv[0][i] / au_m;
+    double v[3], v2 = 0;
+    for (int i = 0; i < 3; ++i) v[i] = pv[1][i] / c_m_s, v2 += v[i] * v[i];
+    for (double ra = 0.1; ra < 6.2; ra += 0.7) {
+      for (double dec = -1.4; dec < 1.5; dec += 0.35) {
+        double p[3] = {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+        double got[3], expected[3], a[3], b[3], r = 0;
+        diurnal_equ(p, got, 0);
+        eraAb(p, v, 1.0, std::sqrt(1 - v2), expected);
+        eraPn(got, &r, a);
+        eraPn(expected, &r, b);
+        worst = std::fmax(worst, eraSepp(a, b));
+      }
+    }
+  }
+  std::printf("diurnal_equ vs eraAb: %.3g rad\n", worst);
+  EXPECT_LT(worst, 1e-12);
+}

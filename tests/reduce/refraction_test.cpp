@@ -1,13 +1,17 @@
 #include "reduce/refraction.hpp"
 
+#include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
 constexpr double deg = 0.017453292519943295;
 constexpr double arcmin = deg / 60;
+constexpr double arcsec = deg / 3600;
 
 TEST(Refraction, MatchesThePublishedFormulas) {
   // Bennett's formula R = cot(h0 + 7.31/(h0 + 4.4)) arcminutes for apparent
@@ -42,3 +46,31 @@ TEST(Refraction, ScalesWithPressureOverTemperature) {
 }
 
 }  // namespace
+
+// Against ERFA's refraction model dZ = A tan z + B tan^3 z (eraRefco for the
+// same dry air, 1010 hPa, 10 C, at 0.574 um) from 15 deg of altitude, where
+// ERFA's model holds, to 85 deg: Bennett's formula gives 1.8 to 3.1 percent
+// more (5.2" at 15 deg, 1.8" at 45 deg), Saemundsson's for the true altitude
+// (ERFA's model inverted by iteration) 3.2 to 5.0 percent more. The published
+// formulas are fits to a standard atmosphere of their own.
+TEST(Refraction, AgreesWithErfaAboveFifteenDegrees) {
+  double a = 0, b = 0;
+  eraRefco(1010.0, 10.0, 0.0, 0.574, &a, &b);
+  const auto dz = [&](double z) { return a * std::tan(z) + b * std::pow(std::tan(z), 3); };
+  double lo = 2, hi = 0, lo2 = 2, hi2 = 0;
+  for (double h_deg = 15; h_deg <= 85; h_deg += 0.25) {
+    const double h = h_deg * deg;
+    const double ratio = static_cast<double>(refrac(h)) / -dz(M_PI / 2 - h);
+    // True altitude h: the observed zenith distance z with z + dZ(z) = 90 deg - h.
+    double z = M_PI / 2 - h;
+    for (int i = 0; i < 10; ++i) z = M_PI / 2 - h - dz(z);
+    const double ratio2 = static_cast<double>(refrac2(h)) / (z - (M_PI / 2 - h));
+    lo = std::fmin(lo, ratio), hi = std::fmax(hi, ratio);
+    lo2 = std::fmin(lo2, ratio2), hi2 = std::fmax(hi2, ratio2);
+  }
+  std::printf("refrac / ERFA: %.4f..%.4f, refrac2 / ERFA: %.4f..%.4f\n", lo, hi, lo2, hi2);
+  EXPECT_GT(lo, 1.015);
+  EXPECT_LT(hi, 1.035);
+  EXPECT_GT(lo2, 1.03);
+  EXPECT_LT(hi2, 1.055);
+}

@@ -13,10 +13,10 @@
 
 namespace {
 
-using skyvane::coord_B;
-using skyvane::coord_L;
-using skyvane::coord_R;
 using skyvane::full_theory;
+using skyvane::test::coord_B;
+using skyvane::test::coord_L;
+using skyvane::test::coord_R;
 using namespace skyvane::test;
 
 // Counts of the complete series as the generation rule gives them: per group

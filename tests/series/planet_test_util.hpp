@@ -13,6 +13,12 @@ namespace skyvane::test {
 
 using theory_fn = double *(*)(double, double *);
 
+// Coordinates of a spherical planetary position in the order of the result
+// (the tables' poly and terms arrays are indexed the same way).
+inline constexpr int coord_R = 0;
+inline constexpr int coord_L = 1;
+inline constexpr int coord_B = 2;
+
 // Angle reduced to [0, 2 pi).
 inline double reduce_turn(double a) {
   double r = std::fmod(a, 2 * std::numbers::pi);

@@ -16,9 +16,9 @@
 
 namespace {
 
-using skyvane::coord_B;
-using skyvane::coord_L;
-using skyvane::coord_R;
+using skyvane::test::coord_B;
+using skyvane::test::coord_L;
+using skyvane::test::coord_R;
 using namespace skyvane::test;
 
 constexpr double Me = 26087.9031415742, V = 10213.285546211, E = 6283.0758499914, Ma = 3340.6124266998,
