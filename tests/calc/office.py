@@ -1,7 +1,7 @@
 """A headless LibreOffice Calc with skyvane.oxt installed into a private profile
 (made by scripts/calc --setup), driven through python3-uno over a local socket,
 and how a computed cell compares with the direct call of the add-in
-(tools/direct_calls.py, whose AddIn this module hands on).
+(tools/direct_calls.py, which the sheet tests import beside this module).
 """
 import math
 import os
@@ -17,7 +17,7 @@ from com.sun.star.beans import PropertyValue
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(TOP, "tools"))
-from direct_calls import AddIn, ENGLISH, GERMAN, INVALID, OVERFLOW, PROGRAMMATIC_PREFIX  # noqa: E402,F401
+from direct_calls import INVALID, OVERFLOW  # noqa: E402
 # The TCP ports these tests give LibreOffice (the first free one).
 PORTS = range(2100, 2200)
 
