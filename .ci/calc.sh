@@ -12,16 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
-SUDO=
-[ "$(id -u)" -ne 0 ] && SUDO=sudo
-# libreoffice-dev: the SDK's unoidl-write, which the build needs for skyvane.oxt.
-packages="libreoffice-calc libreoffice-l10n-de libreoffice-dev python3-uno locales"
-# shellcheck disable=SC2086
-if ! dpkg -s $packages >/dev/null 2>&1; then
-  $SUDO apt-get update -q
-  # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $packages
-fi
+# shellcheck source=.ci/need.sh
+. .ci/need.sh
+need cmake python3 soffice localedef
 # The build may have been configured before the SDK was there.
 cmake "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target skyvane skyvane-oxt

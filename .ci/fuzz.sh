@@ -7,15 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-SUDO=
-[ "$(id -u)" -ne 0 ] && SUDO=sudo
-packages="cmake clang libclang-rt-14-dev"
-# shellcheck disable=SC2086
-if ! dpkg -s $packages >/dev/null 2>&1; then
-  $SUDO apt-get update -q
-  # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $packages
-fi
+# shellcheck source=.ci/need.sh
+. .ci/need.sh
+need cmake clang++
 
 seconds=${FUZZ_SECONDS:-30}
 bash fuzz/build.sh

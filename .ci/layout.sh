@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The tree's one layout: every C++ file as clang-format writes it (the generated
-# tables opt out through their own .clang-format), and the shell scripts clean
-# under shellcheck.
+# tables opt out through their own .clang-format), the shell scripts clean
+# under shellcheck and the Python clean under pyflakes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,5 +11,6 @@ if ! git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format --dry-run --Werror;
   status=1
 fi
 # shellcheck disable=SC2046
-shellcheck .ci/run $(git ls-files '.ci/*.sh' 'scripts/*' 'tools/*.sh') || status=1
+shellcheck -x .ci/run $(git ls-files '.ci/*.sh' 'scripts/*' 'tools/*.sh') || status=1
+git ls-files -z '*.py' | xargs -0 pyflakes3 || status=1
 exit $status

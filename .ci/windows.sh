@@ -3,29 +3,13 @@
 # MinGW-w64, checks that each exports exactly the host's 26 names and imports
 # nothing beyond the system's C runtime, and runs the Windows test program
 # under wine against the record of the Linux build (the x86-64 DLL always, the
-# i686 DLL when a 32-bit wine installs).
+# i686 DLL when 32-bit wine is there, which .ci/install.sh tries for).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-SUDO=
-[ "$(id -u)" -ne 0 ] && SUDO=sudo
-packages="cmake g++ make libgtest-dev g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32 wine64"
-# shellcheck disable=SC2086
-if ! dpkg -s $packages >/dev/null 2>&1; then
-  $SUDO apt-get update -q
-  # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $packages
-fi
-# 32-bit wine needs the i386 architecture; without it the i686 DLL is only
-# built and its exports checked.
-if ! dpkg -s wine32:i386 >/dev/null 2>&1; then
-  if { $SUDO dpkg --add-architecture i386 && $SUDO apt-get update -q &&
-       DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends wine32:i386; } >/dev/null 2>&1; then
-    echo "32-bit wine installed"
-  else
-    echo "32-bit wine did not install: the i686 DLL is built and its exports checked, not run"
-  fi
-fi
+# shellcheck source=.ci/need.sh
+. .ci/need.sh
+need cmake g++ x86_64-w64-mingw32-g++ i686-w64-mingw32-g++
 jobs=$(nproc)
 
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
@@ -36,10 +20,13 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 # The Linux build's record of the shared host-level cases, in a zone with
 # daylight saving (summer time there in January) and the C numeric locale.
 export TZ=Australia/Sydney LC_ALL=C
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs" --target skyvane skyvane_addin_tests
-record=$PWD/build/host_cases_linux.txt
-SKYVANE_HOST_CASES_OUT=$record build/tests/skyvane_addin_tests --gtest_filter='HostCases.*'
+# The Linux build of the record has a folder of its own, so that build/ stays
+# as the tests built it.
+linux=build-win-record
+cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYVANE_BENCH=OFF
+cmake --build "$linux" -j "$jobs" --target skyvane skyvane_addin_tests
+record=$PWD/$linux/host_cases_linux.txt
+SKYVANE_HOST_CASES_OUT=$record "$linux/tests/skyvane_addin_tests" --gtest_filter='HostCases.*'
 
 expected_exports=$(printf '%s\n' GetFunctionCount GetFunctionData GetParameterDescription SetLanguage \
   EP_date2 EP_easter EP_dms EP_hms EP_datime EP_timezone EP_position EP_visible EP_physical EP_rotation \

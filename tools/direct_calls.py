@@ -3,6 +3,14 @@ formulas of its functions evaluated with those calls: the reference that the
 reference's examples (check_docs.py), the LibreOffice tests (tests/calc/) and
 the benchmarks compare against.
 
+It is a second ctypes driver beside the extension's own
+(hosts/libreoffice/pythonpath/skyvane_library.py), written apart on purpose:
+the LibreOffice tests check that driver's answers against these, and a
+reference that shared its code would repeat any fault of it (a wrong type list,
+a text not converted, a result buffer read wrongly) in both and hide it. It also
+pre-fills every number result (UNWRITTEN), so a function that writes nothing is
+caught, which the extension need not do.
+
     addin = AddIn("build/libskyvane.so", ENGLISH)
     evaluate('=FORMATDATE(EASTER(2027);"DMY")', addin)
 """

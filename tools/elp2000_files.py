@@ -3,7 +3,6 @@
 Shared by the generators of the complete and the abridged lunar theory.
 Fixed-column parsing after the authors' record formats (see the data ReadMe).
 """
-import hashlib
 import math
 import os
 
@@ -40,11 +39,6 @@ DE = 0.01789
 DEP = -0.12879
 M_RATIO = 0.074801329518
 ALPHA = 0.002571881335
-
-
-def sha256(path):
-    with open(path, 'rb') as f:
-        return hashlib.sha256(f.read()).hexdigest()
 
 
 def _lines(path):

@@ -40,8 +40,9 @@ from fractions import Fraction
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import vsop87_files as vf  # noqa: E402
+from generated_header import header as generated_header  # noqa: E402
 
-COMMAND = "python3 tools/gen_vsop87.py --data ../shared/data --out ."
+THEORY = "VSOP87, Bretagnon & Francou, CDS VI/81"
 PLANETS = [("mercury", "mer"), ("venus", "ven"), ("earth", "ear"), ("mars", "mar"),
            ("jupiter", "jup"), ("saturn", "sat"), ("uranus", "ura"), ("neptune", "nep")]
 PLANETARY = ("Me", "V", "E", "Ma", "J", "S", "U", "N")
@@ -56,8 +57,6 @@ def fmt(x):
     r = repr(float(x))
     return r if ("e" in r or "." in r or "inf" in r or "nan" in r) else r + ".0"
 
-
-# ---------------------------------------------------------------- full series
 
 class Full:
     """The complete series of one planet, in the form of the library's tables."""
@@ -120,8 +119,6 @@ class Full:
 def rows_rates(rows):
     return [vf.RATES[a] for a in rows]
 
-
-# ---------------------------------------------------------- truncated series
 
 # Thresholds of the selection per power of tau, rad (or AU): 0.2" ... 0.0005"
 # for the planets, a quarter of that for the Earth.
@@ -229,8 +226,6 @@ class Truncated:
         self.kmax = [max(abs(c[r]) for c in self.combs) for r in range(len(rows))]
         self.poly = {c: full.poly_list(c) for c in (1, 2, 3)}
 
-
-# -------------------------------------------------------------- short series
 
 # Per planet: decimals of the coefficients, base arguments (sine and cosine
 # evaluated directly; each other argument is built from them), the polynomial
@@ -416,15 +411,8 @@ class Short:
         return round(ca, self.decimals), round(sa, self.decimals)
 
 
-# ------------------------------------------------------------------ emitting
-
-def header(sources, rule_lines):
-    out = ["// Generated file: do not edit. Written by tools/gen_vsop87.py from"]
-    for name, digest in sources:
-        out.append(f"//   {name} (SHA-256 {digest})")
-    out.append(f"// Command: {COMMAND}")
-    out.extend("// " + line if line else "//" for line in rule_lines)
-    return "\n".join(out) + "\n"
+def header(data, sources, rule_lines):
+    return generated_header(THEORY, data, sources, "\n".join(rule_lines)) + "\n"
 
 
 FULL_RULE = [
@@ -481,7 +469,7 @@ def term_grid(lines, prefix, suffix, terms):
     return "{" + ", ".join(grid) + "}"
 
 
-def emit_full(full, src):
+def emit_full(full, data, src):
     lines = []
     polys = [emit_poly(lines, f"poly_{COORD_NAMES[c]}", full.poly_list(c)) for c in (3, 1, 2)]
     groups = []
@@ -507,7 +495,7 @@ def emit_full(full, src):
                       f"std::size(combs_{gname}),\n     {grid}}}")
     if len(groups) == 1:
         groups.append("{}")
-    text = header(src, FULL_RULE)
+    text = header(data, src, FULL_RULE)
     text += '\n#include <iterator>\n\n#include "series/planet_tables.hpp"\n\n'
     text += "namespace skyvane {\nnamespace {\n\n"
     text += "\n".join(lines) + "\n\n}  // namespace\n\n"
@@ -529,8 +517,8 @@ TRUNC_RULE = [
 ]
 
 
-def emit_truncated(truncs, src):
-    out = header(src, TRUNC_RULE)
+def emit_truncated(truncs, data, src):
+    out = header(data, src, TRUNC_RULE)
     out += '\n#include <iterator>\n\n#include "series/planet_tables.hpp"\n\nnamespace skyvane {\n'
     for tr in truncs:
         p = tr.name + "_"
@@ -574,8 +562,8 @@ SHORT_RULE = [
 ]
 
 
-def emit_short(shorts, src):
-    out = header(src, SHORT_RULE)
+def emit_short(shorts, data, src):
+    out = header(data, src, SHORT_RULE)
     out += '\n#include <iterator>\n\n#include "series/planet_tables.hpp"\n\nnamespace skyvane {\n'
     for sh in shorts:
         p = sh.name + "_"
@@ -613,15 +601,15 @@ def main(argv=None):
     fulls, truncs, shorts, sources = [], [], [], []
     for name, ext in PLANETS:
         path = os.path.join(args.data, "vsop87", f"VSOP87D.{ext}")
-        src = [(f"VSOP87D.{ext}", vf.sha256(path))]
+        src = [f"vsop87/VSOP87D.{ext}"]
         sources += src
         full = Full(name, vf.read_file(path))
         fulls.append(full)
-        write(args.out, f"series/generated/vsop87d_{name}.cpp", emit_full(full, src))
+        write(args.out, f"series/generated/vsop87d_{name}.cpp", emit_full(full, args.data, src))
         truncs.append(Truncated(full))
         shorts.append(Short(full))
-    write(args.out, "series/generated/vsop87d_truncated.cpp", emit_truncated(truncs, sources))
-    write(args.out, "series/generated/vsop87d_short.cpp", emit_short(shorts, sources))
+    write(args.out, "series/generated/vsop87d_truncated.cpp", emit_truncated(truncs, args.data, sources))
+    write(args.out, "series/generated/vsop87d_short.cpp", emit_short(shorts, args.data, sources))
     return 0
 
 

@@ -13,7 +13,6 @@ Moon's D, F, l and mean longitude; a term is A cos(B + C tau) with tau in Julian
 millennia. Standard library only, so that other generators can import it.
 """
 
-import hashlib
 import os
 from dataclasses import dataclass, field
 
@@ -121,11 +120,6 @@ def read_file(path):
         series.append(Series(version, body, coord, power, terms))
         i += 1 + count
     return series
-
-
-def sha256(path):
-    with open(path, "rb") as f:
-        return hashlib.sha256(f.read()).hexdigest()
 
 
 def rate_sum(mult):

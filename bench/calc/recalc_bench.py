@@ -27,6 +27,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
                                 "tests", "calc"))
 import office as O  # noqa: E402
+from direct_calls import AddIn, ENGLISH  # noqa: E402
 
 FIRST_DAY = 46388  # 2027 January 1
 DAYS = 365
@@ -113,7 +114,7 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     opts = ap.parse_args()
     sheets = [("VISIBLE", visible_sheet(), visible_formula), ("LUNATION", lunation_sheet(), lunation_formula)]
-    addin = O.AddIn(os.path.join(opts.build, "libskyvane.so"), O.ENGLISH)
+    addin = AddIn(os.path.join(opts.build, "libskyvane.so"), ENGLISH)
     with O.Office(opts.build, "en") as office:
         for name, columns, formula in sheets:
             cells = sum(len(c) for c in columns)

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 #include "support/test_host.hpp"
 
@@ -51,7 +49,6 @@ TEST(EpBesseldn, SelectsByTheFirstLetter) {
   });
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 // The nutation and the obliquity against ERFA's IAU 1980 nutation and 1976
 // obliquity (eraNut80, eraObl80). The mean obliquity here is Laskar's (1986),
 // whose rate differs from the IAU 1976 one by 0.0057" per century: 0.002"
@@ -72,7 +69,6 @@ TEST(EpBesseldn, GivesTheNutationAndObliquityOfIau1980) {
     }
   });
 }
-#endif
 
 TEST(EpBesseldn, ComputesOncePerDate) {
   in_fresh_process([] {

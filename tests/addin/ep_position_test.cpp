@@ -10,9 +10,7 @@
 
 #include "support/test_host.hpp"
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 using namespace skyvane::test;
 
@@ -48,7 +46,6 @@ void expect_angle(double got, double expected, double tol, const char *what) {
   EXPECT_NEAR(std::remainder(got - expected, 2 * M_PI) / arcsec, 0.0, tol / arcsec) << what;
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 constexpr double c_au_day = 0.005775518310185184;  // days per AU of light
 
 // The rectangular coordinates X, Y, Z of a request.
@@ -94,7 +91,6 @@ mean_chain mean_place_of_date(test_host &host, const char *planet, double serial
   eraRxp(m.p_t, v2000, m.v_earth);
   return m;
 }
-#endif
 
 TEST(Position, MeeusVenusExample33a) {
   // Meeus, Astronomical Algorithms, ex. 33.a: Venus, 1992 Dec 20, 0h TD,
@@ -149,7 +145,6 @@ TEST(Position, MeeusHorizontalExample13b) {
   });
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST(Position, ApparentPlacesAgreeWithAnErfaChain) {
   // The library's heliocentric mean equatorial vectors of date (the planet at
   // the retarded time, carried to the equator of t with eraPmat76; the light
@@ -314,7 +309,6 @@ TEST(Position, EpochEquinoxesArePrecessedMeanPlaces) {
     EXPECT_EQ(ep(host, serial, of_date, "B"), ep(host, serial, same_date, "B"));
   });
 }
-#endif
 
 TEST(Position, AnEpochAtTheDateItself) {
   // A named epoch equal to the date: a mean place is that of the equinox of

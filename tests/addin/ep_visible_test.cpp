@@ -7,9 +7,7 @@
 
 #include "support/test_host.hpp"
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -45,7 +43,6 @@ const Site sites[] = {
     {"Sydney", -151.21, -33.87, "-10AEST", -10},
 };
 
-#ifdef SKYVANE_HAVE_ERFA
 // The reference: ERFA's apparent place of the Sun (eraEpv00) or the Moon
 // (eraMoon98) seen from the site at a local instant, as altitude without
 // refraction (eraAtco13 with zero pressure) and local hour angle.
@@ -93,12 +90,8 @@ struct Reference {
 // the horizon (-0.0046542 - 0.010029059 rad), the Moon's centre at 0.7275 of
 // its parallax less the same refraction.
 constexpr double refraction = -0.010029059;
-#endif
 
 TEST(Visible, SunAndMoonAtThreeSitesAgreeWithErfa) {
-#ifndef SKYVANE_HAVE_ERFA
-  GTEST_SKIP() << "ERFA not available";
-#else
   in_fresh_process([] {
     test_host h;
     h.start();
@@ -147,13 +140,9 @@ TEST(Visible, SunAndMoonAtThreeSitesAgreeWithErfa) {
     }
     std::printf("largest rise/set/transit error vs ERFA: Sun %.1f s, Moon %.1f s\n", worst_sun, worst_moon);
   });
-#endif
 }
 
 TEST(Visible, SunTwilightsAgreeWithErfa) {
-#ifndef SKYVANE_HAVE_ERFA
-  GTEST_SKIP() << "ERFA not available";
-#else
   in_fresh_process([] {
     test_host h;
     h.start();
@@ -179,7 +168,6 @@ TEST(Visible, SunTwilightsAgreeWithErfa) {
       }
     }
   });
-#endif
 }
 
 TEST(Visible, KeysZonesAndDays) {

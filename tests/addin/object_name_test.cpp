@@ -1,14 +1,12 @@
 // Object names through EP_position: which body a name selects, the frame and
 // equinox of its theory that the name sets up for the reduction chain, and
-// names that select nothing. Skipped until EP_position is built.
+// names that select nothing.
 #include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 #include "support/test_host.hpp"
 
@@ -25,19 +23,9 @@ double position(test_host &host, double date, const char *object, const char *su
   return host.number("EP_position", {date, object, subfunction, centre, "EK", "M", equinox, 0.0, 0.0});
 }
 
-bool position_function_built() {
-  static const bool built = probe_in_fresh_process([] {
-    test_host host;
-    host.start();
-    return std::fabs(position(host, j2000, "Sonne", "R", "G", "D") - 0.9833) < 1e-3;
-  });
-  return built;
-}
-
 }  // namespace
 
 TEST(ObjectName, EveryKeySelectsItsBody) {
-  if (!position_function_built()) GTEST_SKIP() << "EP_position is not built yet";
   // Heliocentric distance at J2000.0 (AU). The Earth and the Moon come from
   // geocentric theories and the barycentre from a barycentric one: a wrong
   // source frame puts them at the Sun (r = 0). Ranges: perihelion to
@@ -70,7 +58,6 @@ TEST(ObjectName, EveryKeySelectsItsBody) {
 }
 
 TEST(ObjectName, TheoryEquinoxOfPlutoAndTheBarycentres) {
-  if (!position_function_built()) GTEST_SKIP() << "EP_position is not built yet";
   // Pluto's and the Earth-Moon barycentre's theories deliver J2000 vectors.
   // Read as vectors of the date, the J2000 longitude would come out moved by
   // the precession between the date and J2000 (0.10 degrees in 1992, 1.40
@@ -82,7 +69,6 @@ TEST(ObjectName, TheoryEquinoxOfPlutoAndTheBarycentres) {
     // TD (serial 33890), heliocentric ecliptic J2000 longitude 232.74009 deg,
     // printed to 0.00001 deg.
     EXPECT_NEAR(position(host, 33890.0, "Pluto", "L", "H", "J2000"), 232.74009, 1e-4);
-#ifdef SKYVANE_HAVE_ERFA
     // ERFA: the Earth-Moon barycentre (eraPlan94) and the solar-system
     // barycentre (eraEpv00, heliocentric less barycentric Earth) in 1900,
     // equator and equinox J2000 turned to the ecliptic of J2000. eraPlan94
@@ -101,12 +87,10 @@ TEST(ObjectName, TheoryEquinoxOfPlutoAndTheBarycentres) {
     eraEpv00(jd, 0, pvh, pvb);
     const double ssb[3] = {pvh[0][0] - pvb[0][0], pvh[0][1] - pvb[0][1], pvh[0][2] - pvb[0][2]};
     EXPECT_NEAR(position(host, j1900, "Barycentre", "L", "H", "J2000"), ecliptic_lon_deg(ssb), 0.1);
-#endif
   });
 }
 
 TEST(ObjectName, UnknownNamesGiveTheFailureValue) {
-  if (!position_function_built()) GTEST_SKIP() << "EP_position is not built yet";
   in_fresh_process([] {
     test_host host;
     host.start();

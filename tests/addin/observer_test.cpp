@@ -1,6 +1,6 @@
 // The observer as the worksheet functions set it (through EP_position): its
 // longitude and latitude in the exported date context, and the exact
-// comparison with the last pair. Skipped until EP_position is built.
+// comparison with the last pair.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -26,19 +26,9 @@ double sun_altitude(test_host &host, double lon_deg, double lat_deg) {
   return host.number("EP_position", {j2000, "Sonne", "B", "T", "HO", "S", "D", lon_deg, lat_deg});
 }
 
-bool position_function_built() {
-  static const bool built = probe_in_fresh_process([] {
-    test_host host;
-    host.start();
-    return !std::isnan(sun_altitude(host, 0, 0));
-  });
-  return built;
-}
-
 }  // namespace
 
 TEST(Observer, WorksheetCallsMoveTheObserver) {
-  if (!position_function_built()) GTEST_SKIP() << "EP_position is not built yet";
   in_fresh_process([] {
     test_host host;
     host.start();

@@ -27,7 +27,7 @@ import os
 import sys
 
 import office as O
-from direct_calls import NAME, evaluate  # noqa: F401 (reload.py takes evaluate from here)
+from direct_calls import AddIn, ENGLISH, GERMAN, NAME, PROGRAMMATIC_PREFIX, evaluate  # noqa: F401 (reload.py takes evaluate from here)
 from catalogue import check_catalogue
 from extension import check_extension
 
@@ -57,7 +57,7 @@ def stored_formula(formula, addin):
     def stored(name):
         if name.upper() in BUILTIN:
             return BUILTIN[name.upper()]
-        return (O.PROGRAMMATIC_PREFIX + addin.export_name(name)[3:]).upper()
+        return (PROGRAMMATIC_PREFIX + addin.export_name(name)[3:]).upper()
     return with_names(formula, stored)
 
 
@@ -102,7 +102,7 @@ def main():
     ap.add_argument("--save", help="folder for the first sheet saved as .ods and .xlsx")
     ap.add_argument("sheets", nargs="+")
     opts = ap.parse_args()
-    addin = O.AddIn(os.path.join(opts.build, "libskyvane.so"), O.GERMAN if opts.lang == "de" else O.ENGLISH)
+    addin = AddIn(os.path.join(opts.build, "libskyvane.so"), GERMAN if opts.lang == "de" else ENGLISH)
     failures = 0
     with O.Office(opts.build, opts.lang, list_extensions=True) as office:
         for n, path in enumerate(opts.sheets):

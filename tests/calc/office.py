@@ -1,12 +1,11 @@
 """A headless LibreOffice Calc with skyvane.oxt installed into a private profile
-(made by scripts/calc --setup), driven through python3-uno over a local socket,
+(made by scripts/calc --setup), driven through python3-uno over a named pipe of its own,
 and how a computed cell compares with the direct call of the add-in
-(tools/direct_calls.py, whose AddIn this module hands on).
+(tools/direct_calls.py, which the sheet tests import beside this module).
 """
 import math
 import os
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
@@ -17,9 +16,7 @@ from com.sun.star.beans import PropertyValue
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(TOP, "tools"))
-from direct_calls import AddIn, ENGLISH, GERMAN, INVALID, OVERFLOW, PROGRAMMATIC_PREFIX  # noqa: E402,F401
-# The TCP ports these tests give LibreOffice (the first free one).
-PORTS = range(2100, 2200)
+from direct_calls import INVALID, OVERFLOW  # noqa: E402
 
 
 def properties(**values):
@@ -33,17 +30,6 @@ def properties(**values):
 
 def file_url(path):
     return uno.systemPathToFileUrl(os.path.abspath(path))
-
-
-def free_port():
-    for port in PORTS:
-        with socket.socket() as s:
-            try:
-                s.bind(("127.0.0.1", port))
-            except OSError:
-                continue
-            return port
-    raise RuntimeError("no free port in 2100-2199")
 
 
 class Office:
@@ -60,17 +46,20 @@ class Office:
                             "--build", build, "--setup", self.work], check=True)
         # What `unopkg list` shows for the profile (it refuses while the office runs).
         self.listed = unopkg_list(os.path.join(self.work, "profile")) if list_extensions else None
-        self.port = free_port()
+        # A pipe named after the office's own work folder: no other process
+        # (another test run on the same machine) can answer in its place, as
+        # one that took a probed TCP port could.
+        self.pipe = "skyvane-" + os.path.basename(self.work)
         self.process = subprocess.Popen(
             ["soffice", f"-env:UserInstallation=file://{self.work}/profile", "--headless", "--invisible",
-             "--norestore", "--nologo", f"--accept=socket,host=127.0.0.1,port={self.port};urp;"],
+             "--norestore", "--nologo", f"--accept=pipe,name={self.pipe};urp;"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         local = uno.getComponentContext()
         resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
         for _ in range(240):
             try:
                 self.ctx = resolver.resolve(
-                    f"uno:socket,host=127.0.0.1,port={self.port};urp;StarOffice.ComponentContext")
+                    f"uno:pipe,name={self.pipe};urp;StarOffice.ComponentContext")
                 break
             except Exception:
                 if self.process.poll() is not None:

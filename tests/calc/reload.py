@@ -26,6 +26,7 @@ import zipfile
 
 import office as O
 from compare import evaluate
+from direct_calls import AddIn, ENGLISH, PROGRAMMATIC_PREFIX
 
 STORED_METHODS = {
     "DATE2", "EASTER", "DMS", "HMS", "DATIME", "TIMEZONE", "POSITION", "VISIBLE", "PHYSICAL", "ROTATION",
@@ -39,7 +40,7 @@ def check_stored_names(path):
     content = zipfile.ZipFile(path).read("content.xml").decode("utf-8")
     formulas = re.findall(r'table:formula="([^"]*)"', content)
     names = {n for f in formulas for n in re.findall(r"([A-Za-z][A-Za-z0-9.]*)\(", f)}
-    prefix = O.PROGRAMMATIC_PREFIX.upper()
+    prefix = PROGRAMMATIC_PREFIX.upper()
     ours = {n[len(prefix):] for n in names if n.startswith(prefix)}
     failures = 0
     if not all(f.startswith("of:=") for f in formulas) or names - {prefix + m for m in ours}:
@@ -64,7 +65,7 @@ def main():
     ap.add_argument("--build", default=os.path.join(O.TOP, "build"))
     ap.add_argument("records", nargs="+")
     opts = ap.parse_args()
-    addin = O.AddIn(os.path.join(opts.build, "libskyvane.so"), O.ENGLISH)
+    addin = AddIn(os.path.join(opts.build, "libskyvane.so"), ENGLISH)
     failures = 0
     with O.Office(opts.build, "en") as office:
         for record_path in opts.records:

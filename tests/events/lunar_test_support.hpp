@@ -3,9 +3,7 @@
 
 #include <cmath>
 
-#if defined(SKYVANE_HAVE_ERFA)
 #include <erfa.h>
-#endif
 
 namespace skyvane_test {
 
@@ -34,7 +32,6 @@ inline double gregorian_jd(int year, int month, int day, int hour, int min) {
          (hour + min / 60.0) / 24.0;
 }
 
-#if defined(SKYVANE_HAVE_ERFA)
 // Independent reference: ERFA's Moon (eraMoon98, Meeus' abridged ELP-2000/82
 // as adopted by SOFA) and Earth (eraEpv00), at a Julian ephemeris day.
 
@@ -114,6 +111,5 @@ double refine_extreme(F f, double x0, double sign) {
   }
   return 0.5 * (lo + hi);
 }
-#endif
 
 }  // namespace skyvane_test

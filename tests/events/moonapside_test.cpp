@@ -77,7 +77,6 @@ TEST(Moonapside, EveryCycleNumberFillsTheRecord) {
   }
 }
 
-#if defined(SKYVANE_HAVE_ERFA)
 TEST(Moonapside, AgreesWithErfaMoonOver1964To2036) {
   // Every 3rd month of k = -450..450: the extreme of ERFA's lunar distance.
   // The extremes of the distance are flat (near perigee the distance changes
@@ -107,6 +106,5 @@ TEST(Moonapside, AgreesWithErfaMoonOver1964To2036) {
       "%.1f km\n",
       worst_perigee / minute, worst_apogee / minute, worst_km);
 }
-#endif
 
 }  // namespace

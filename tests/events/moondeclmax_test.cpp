@@ -63,7 +63,6 @@ TEST(Moondeclmax, EveryCycleNumberFillsTheRecord) {
   }
 }
 
-#if defined(SKYVANE_HAVE_ERFA)
 TEST(Moondeclmax, AgreesWithErfaMoonOver1964To2036) {
   // Every 3rd month of k = -480..480: the extremes of ERFA's declination
   // (true equator of date). The extreme is flat, so its instant is loosely
@@ -91,6 +90,5 @@ TEST(Moondeclmax, AgreesWithErfaMoonOver1964To2036) {
   }
   std::printf("moondeclmax: largest differences from ERFA %.1f min, %.1f\"\n", worst_min, worst_arcsec);
 }
-#endif
 
 }  // namespace

@@ -57,7 +57,6 @@ TEST(Moonnode, EveryCycleNumberFillsTheRecord) {
   }
 }
 
-#if defined(SKYVANE_HAVE_ERFA)
 TEST(Moonnode, AgreesWithErfaMoonOver1964To2036) {
   // Every 3rd month of k = -450..450: where ERFA's Moon crosses the ecliptic
   // of date. The Moon's latitude changes by only 0.05" per second, so the
@@ -75,6 +74,5 @@ TEST(Moonnode, AgreesWithErfaMoonOver1964To2036) {
   }
   std::printf("moonnode: largest difference from ERFA %.1f s\n", worst / second);
 }
-#endif
 
 }  // namespace

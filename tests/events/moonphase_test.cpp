@@ -92,7 +92,6 @@ TEST(Moonphase, EveryCycleNumberFillsTheRecord) {
   }
 }
 
-#if defined(SKYVANE_HAVE_ERFA)
 TEST(Moonphase, AgreesWithErfaMoonAndSunOver1964To2036) {
   // Every 3rd lunation of k = -450..450: the instant where the Moon's
   // longitude less the Sun's apparent longitude is 0, 90, 180, 270 degrees,
@@ -116,6 +115,5 @@ TEST(Moonphase, AgreesWithErfaMoonAndSunOver1964To2036) {
   }
   std::printf("moonphase: largest difference from ERFA %.1f s\n", worst / second);
 }
-#endif
 
 }  // namespace

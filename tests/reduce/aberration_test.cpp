@@ -4,9 +4,7 @@
 
 #include "context_fixture.hpp"
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -65,7 +63,6 @@ TEST_F(Aberration, ZeroVectorPassesUnchanged) {
   }
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST_F(Aberration, AgreesWithErfaAb) {
   // eraAb also holds the Sun's potential at the observer (2e-12 rad), below
   // the tolerance. Directions over the sphere, in place.
@@ -85,6 +82,5 @@ TEST_F(Aberration, AgreesWithErfaAb) {
   }
   EXPECT_LT(worst, 1e-11) << "largest difference " << worst;
 }
-#endif
 
 }  // namespace

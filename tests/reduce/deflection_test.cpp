@@ -4,9 +4,7 @@
 
 #include "context_fixture.hpp"
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -27,7 +25,6 @@ double norm(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[
 
 bool unchanged(const double a[3], const double b[3]) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST_F(Deflection, AgreesWithErfaLd) {
   // Bodies from 1 degree to 179 degrees from the Sun, beyond it and nearer.
   const double *s = fk5.sun_equ, em = fk5.sun_sph[0];
@@ -57,7 +54,6 @@ TEST_F(Deflection, AgreesWithErfaLd) {
   // 2.5e-14 rad of the 2.3e-6 rad deflection at 1 degree from the Sun.
   EXPECT_LT(worst, 4e-14) << "largest difference " << worst;
 }
-#endif
 
 TEST_F(Deflection, BodyOnTheLineThroughTheSunIsLeftAlone) {
   // At the Sun's place, exactly behind it, a hair off that line, and exactly

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -40,7 +38,6 @@ TEST(Gmst, StaysWithinHalfATurn) {
   }
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST(Gmst, AgreesWithErfaGmst82) {
   double worst = 0;
   for (double ut = -2.0; ut <= 2.0; ut += 0.000731) {
@@ -50,6 +47,5 @@ TEST(Gmst, AgreesWithErfaGmst82) {
   }
   EXPECT_LT(worst, 1e-8) << "largest difference " << worst << " rad";
 }
-#endif
 
 }  // namespace

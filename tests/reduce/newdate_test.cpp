@@ -6,9 +6,7 @@
 #include "reduce/date_context.hpp"
 #include "timecal/timescales.hpp"
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -87,7 +85,6 @@ TEST_F(Newdate, MatchesMeeusSunExample25b) {
   EXPECT_NEAR(fk5.sun_sph[2] / arcsec, 0.72, 0.005);
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST_F(Newdate, MatricesAndSiderealTimeAgreeWithErfa) {
   for (double t : {-1.3, -0.0721834, 0.2637}) {
     newdate(t, fun);
@@ -102,6 +99,5 @@ TEST_F(Newdate, MatricesAndSiderealTimeAgreeWithErfa) {
     EXPECT_NEAR(std::remainder(fk5.mst - eraGmst82(2451545.0, fk5.ut * 36525), 2 * M_PI), 0.0, 1e-8);
   }
 }
-#endif
 
 }  // namespace

@@ -5,9 +5,7 @@
 
 #include "reduce/date_context.hpp"
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -75,7 +73,6 @@ TEST(NewObs, NanLatitudeGivesNanTerms) {
   EXPECT_TRUE(std::isnan(obs.geo_lat));
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST(NewObs, AgreesWithErfaEllipsoid) {
   // eraGd2gce on the same ellipsoid, in AU, with heights up to 4 km.
   double worst = 0;
@@ -89,7 +86,6 @@ TEST(NewObs, AgreesWithErfaEllipsoid) {
     }
   EXPECT_LT(worst, 1e-18) << "largest difference " << worst << " AU";
 }
-#endif
 
 TEST(DateContext, OneRecordReachedThroughFun) {
   EXPECT_EQ(fun, &fk5);

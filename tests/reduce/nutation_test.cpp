@@ -10,9 +10,7 @@
 #include "reduce/obliquity.hpp"
 #include "series/position.hpp"
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -61,7 +59,6 @@ TEST(Nutation, ShortFormOfLevelTwoKeepsTheLargeTerms) {
   }
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST(Nutation, AgreesWithErfaNut80From1800To2200) {
   // The node's quadratic coefficient and the Sun's mean anomaly differ
   // slightly from the IAU's; both stay far below 1e-4".
@@ -87,6 +84,5 @@ TEST(Nutation, MatrixAgreesWithErfaNumat) {
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(m[i], r[i / 3][i % 3], 2e-16) << "t " << t << " element " << i;
   }
 }
-#endif
 
 }  // namespace

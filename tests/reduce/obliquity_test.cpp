@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -21,7 +19,6 @@ TEST(Obliquity, MatchesPublishedValues) {
               0.001);
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST(Obliquity, AgreesWithErfaObl80NearJ2000) {
   // Laskar's polynomial and the IAU 1980 cubic part slowly away from J2000:
   // 0.015" at two centuries.
@@ -31,6 +28,5 @@ TEST(Obliquity, AgreesWithErfaObl80NearJ2000) {
   }
   EXPECT_LT(worst / arcsec, 0.02) << "largest difference " << worst / arcsec << "\"";
 }
-#endif
 
 }  // namespace

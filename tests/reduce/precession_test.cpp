@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -72,7 +70,6 @@ TEST(Precession, MatchesMeeusExample21b) {
   EXPECT_NEAR(std::asin(v[2]) / deg, 49 + 20 / 60.0 + 54.54 / 3600, 0.01 / 3600);
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST(Precession, EquatorialMatrixAgreesWithErfaPmat76) {
   double worst = 0;
   for (double t = -2.0; t <= 2.0; t += 0.0917) {
@@ -104,6 +101,5 @@ TEST(Precession, EclipticMatrixEqualsEquatorialOneBetweenEcliptics) {
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(me[i], ec[i / 3][i % 3], 1e-9) << "t " << t << " element " << i;
   }
 }
-#endif
 
 }  // namespace

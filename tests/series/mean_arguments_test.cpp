@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-#if defined(SKYVANE_HAVE_ERFA)
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -71,7 +69,6 @@ TEST(MeanArguments, NanGivesNan) {
   }
 }
 
-#if defined(SKYVANE_HAVE_ERFA)
 // The Moon's mean longitude of date is F + Omega.
 double erfa_l_moon(double t) { return eraFaf03(t) + eraFaom03(t); }
 
@@ -104,6 +101,5 @@ TEST(MeanArguments, AgreeWithIers2003FundamentalArguments) {
     std::printf("%-10s largest difference from ERFA %.3f\"\n", c.name, worst / arcsec);
   }
 }
-#endif
 
 }  // namespace

@@ -100,23 +100,4 @@ void in_fresh_process(const std::function<void()> &scenario) {
     ADD_FAILURE() << "in_fresh_process: the scenario failed (see the failures above)";
 }
 
-bool probe_in_fresh_process(const std::function<bool()> &probe) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    bool answer = false;
-    try {
-      answer = probe();
-    } catch (...) {}
-    std::fflush(stdout);
-    std::fflush(stderr);
-    _exit(answer ? 0 : 1);
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 }  // namespace skyvane::test

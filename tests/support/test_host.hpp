@@ -170,12 +170,6 @@ bool library_loaded(const std::string &library_path);
 // test_host; the parent must not have loaded the library (checked).
 void in_fresh_process(const std::function<void()> &scenario);
 
-// Runs probe in a forked child and returns its answer (false when the child
-// dies), without loading the library into this process: for questions such as
-// "is this worksheet function built yet?" that a test asks before deciding to
-// skip.
-bool probe_in_fresh_process(const std::function<bool()> &probe);
-
 // The path of the built add-in.
 const char *library_path();
 

@@ -4,9 +4,7 @@
 
 #include <cmath>
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -102,7 +100,6 @@ TEST(Calendar, DateOfHugeOrNanDayIsNan) {
   EXPECT_NEAR(static_cast<double>(jd(&d)), 7.0e7, 1e-6);
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST(Calendar, AgreesWithErfaOnGregorianDates) {
   // eraCal2jd: proleptic Gregorian, valid from -4799; ours is Gregorian after 1582.
   double worst = 0;
@@ -115,6 +112,5 @@ TEST(Calendar, AgreesWithErfaOnGregorianDates) {
     }
   EXPECT_LT(worst, 1e-9);
 }
-#endif
 
 }  // namespace

@@ -7,9 +7,7 @@
 #include "numeric/constants.hpp"
 #include "timecal/calendar.hpp"
 
-#ifdef SKYVANE_HAVE_ERFA
 #include <erfa.h>
-#endif
 
 namespace {
 
@@ -86,7 +84,6 @@ TEST(Tdb, PeriodicTermsAndTheirInverse) {
   EXPECT_TRUE(std::isnan(tdb(std::nan(""))));
 }
 
-#ifdef SKYVANE_HAVE_ERFA
 TEST(Tdb, AgreesWithErfaGeocentricModel) {
   // eraDtdb at the geocentre holds about 800 more terms; the two-term form
   // leaves out the Jupiter and Saturn terms of some 20 microseconds each
@@ -99,6 +96,5 @@ TEST(Tdb, AgreesWithErfaGeocentricModel) {
   }
   EXPECT_LT(worst, 60e-6) << "largest difference " << worst << " s";
 }
-#endif
 
 }  // namespace

@@ -13,10 +13,16 @@ of the text would go unread).
 Used by the LibreOffice component (skyvane_component.py) and by the build's
 interface writer (tools/calc_idl.py); it needs nothing but the standard library.
 """
+from __future__ import annotations
+
 import ctypes
 import os
 import struct
 import sys
+from typing import Callable, Sequence, Union
+
+# A host value: what a cell gives an argument and a worksheet function answers.
+Value = Union[float, str]
 
 NUMBER = 0
 TEXT = 1
@@ -37,30 +43,30 @@ STRING_OVERFLOW = struct.unpack("<d", struct.pack("<Q", 0x7FF8000000000000 | 513
 INVALID_ARGUMENT = struct.unpack("<d", struct.pack("<Q", 0x7FF8000000000000 | 502))[0]
 
 
-def method_name(export_name):
+def method_name(export_name: str) -> str:
     """The stable programmatic name of a worksheet function: its export name
     without the "EP_" prefix ("EP_easter" -> "easter")."""
     return export_name[3:] if export_name.startswith("EP_") else export_name
 
 
-def library_file():
+def library_file() -> str:
     """The add-in's file name on this platform."""
     return "skyvane.dll" if sys.platform == "win32" else "libskyvane.so"
 
 
-def to_addin(text):
+def to_addin(text: object) -> bytes:
     """A host text as the add-in's ISO 8859-1 bytes."""
     return str(text).encode("latin-1", "replace")
 
 
-def from_addin(data):
+def from_addin(data: bytes) -> str:
     return data.decode("latin-1")
 
 
 class Texts:
     """One function's catalogue texts in one language."""
 
-    def __init__(self, display, description, arguments):
+    def __init__(self, display: str, description: str, arguments: list[tuple[str, str]]) -> None:
         self.display = display
         self.description = description
         self.arguments = arguments  # [(name, description)], one per argument
@@ -70,33 +76,33 @@ class Function:
     """One worksheet function: export name, type codes (the result's first) and
     its texts by language."""
 
-    def __init__(self, export_name, types):
+    def __init__(self, export_name: str, types: list[int]) -> None:
         self.export_name = export_name
         self.method = method_name(export_name)
         self.types = types
-        self.texts = {}
+        self.texts: dict[int, Texts] = {}
 
 
 class Library:
     """The loaded add-in and its catalogue in English and German."""
 
-    def __init__(self, path, languages=(ENGLISH, GERMAN)):
+    def __init__(self, path: str, languages: Sequence[int] = (ENGLISH, GERMAN)) -> None:
         # PyDLL keeps Python's lock during every call: the add-in's state is
         # process-wide, so no two calls may run at once.
         self.lib = ctypes.PyDLL(path)
-        self.functions = []
+        self.functions: list[Function] = []
         for language in languages:
             self._read_catalogue(language)
         # The language of the worksheet calls, None until set_language.
-        self.language = None
+        self.language: int | None = None
 
-    def set_language(self, language):
+    def set_language(self, language: int) -> None:
         """The language of the worksheet calls (texts such as the eclipse types
         depend on it)."""
         self.lib.SetLanguage(ctypes.byref(ctypes.c_uint16(language)))
         self.language = language
 
-    def _read_catalogue(self, language):
+    def _read_catalogue(self, language: int) -> None:
         self.lib.SetLanguage(ctypes.byref(ctypes.c_uint16(language)))
         count = ctypes.c_uint16(0)
         self.lib.GetFunctionCount(ctypes.byref(count))
@@ -120,7 +126,7 @@ class Library:
                 texts.append((from_addin(name.value), from_addin(description.value)))
             function.texts[language] = Texts(from_addin(display.value), texts[0][1], texts[1:])
 
-    def caller(self, function):
+    def caller(self, function: Function) -> Callable[..., Value]:
         """A Python function that calls the worksheet function with host values
         (numbers and strings) and returns the result as a float or a str."""
         fn = getattr(self.lib, function.export_name)
@@ -132,7 +138,7 @@ class Library:
         text_buffer = ctypes.create_string_buffer
         text_result = function.types[0] == TEXT
 
-        def call(*args):
+        def call(*args: Value) -> Value:
             if len(args) != count:
                 raise TypeError(f"{function.method}: {len(args)} arguments, {count} expected")
             cells = []
@@ -158,7 +164,7 @@ class Library:
         return call
 
 
-def bundled_library(folder):
+def bundled_library(folder: str) -> Library:
     """The add-in shipped beside the component in folder, for this platform."""
     if sys.platform == "win32" and ctypes.sizeof(ctypes.c_void_p) != 8:
         raise OSError("skyvane: the extension carries the 64-bit skyvane.dll only")
