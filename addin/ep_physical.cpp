@@ -20,8 +20,6 @@ namespace {
 // The Moon's magnitude, the same at every date.
 constexpr double moon_magnitude = -12.55;
 
-constexpr int sun = 3, moon = 12;
-
 enum class quantity { defect, elong, mag, light_time, phase, phase_angle, parallax, limb_pa, polar_semi, semi };
 constexpr keyword<quantity> quantities[] = {
     {"DE", quantity::defect},     {"BE", quantity::defect},  {"Q", quantity::defect},      {"EL", quantity::elong},
@@ -48,7 +46,7 @@ void sun_ephemeris(physical_rec &p) {
   const long double r = fun->sun_sph[0];
   p.delta = static_cast<double>(r);
   p.parallax = static_cast<double>(arcsin(shape[0][0] / r));
-  p.semi = p.polar_semi = static_cast<double>(arcsin(shape[sun][0] / r));
+  p.semi = p.polar_semi = static_cast<double>(arcsin(shape[body::sun][0] / r));
 }
 
 physical_rec compute(int object, double t) {
@@ -56,9 +54,9 @@ physical_rec compute(int object, double t) {
   newdate(t, fun);
   physical_rec p{};
   p.object = object;
-  if (object == sun) {
+  if (object == body::sun) {
     sun_ephemeris(p);
-  } else if (object == moon) {
+  } else if (object == body::moon) {
     moonpos(t, p.helio);
     for (int k = 0; k < 3; ++k) p.helio[k] -= fun->sun_ecl[k];
     physical(&p);
@@ -97,7 +95,7 @@ extern "C" SKYVANE_HOST void EP_physical(double *result, const double *date, con
   begin_worksheet_call();
   const double t = t_of_serial(*date);
   const int object = parse_object(object_text);
-  if (object < sun) {  // no object, the Earth and the two barycentres
+  if (object < body::sun) {  // no object, the Earth and the two barycentres
     *result = _qnan;
     return;
   }

@@ -102,11 +102,11 @@ position_rec compute(int object, int frame, double t) {
   double v[3] = {0, 0, 0};
   const int type = frame & 0xF, centre = (frame >> 8) & 0xF;
   switch (object) {
-    case 0:  // the Earth, the barycentre, the Sun: the origin of their frame
-    case 1:
-    case 3: break;
-    case 2:  // the Earth-Moon barycentre and the Moon: one light-time step
-    case 12:
+    case body::earth:  // the origin of their frame
+    case body::barycentre:
+    case body::sun: break;
+    case body::earth_moon:  // one light-time step
+    case body::moon:
       position(object, t, v);
       rec.dist = length(v);
       if (type != 0) position(object, t - rec.dist * skyvane::au_light_cy, v);
@@ -129,7 +129,7 @@ position_rec compute(int object, int frame, double t) {
   spheric(v, s);
   rec.x = v[0], rec.y = v[1], rec.z = v[2];
   rec.r = s[0], rec.lon = s[1], rec.lat = s[2];
-  if (object <= 3) rec.dist = rec.r;
+  if (object <= body::sun) rec.dist = rec.r;
   return rec;
 }
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int earth = 0, sun = 3, moon = 12;
-
 // The three records of one computation, by centre.
 struct rotation_recs {
   rotation_rec geocentric;
@@ -63,15 +61,15 @@ rotation_recs compute(int object, double t) {
   const date_context &ctx = *fun;
   rotation_recs s{};
   rotation_model m;
-  if (object == sun) {
+  if (object == body::sun) {
     // The Sun's aberrated direction from the Earth. The context's own vector
     // stays geometric: nothing reads it again before the next newdate.
     double g[3] = {ctx.sun_ecl[0], ctx.sun_ecl[1], ctx.sun_ecl[2]};
     rot_sun(t, &m);
-    abersun(earth, g);
+    abersun(body::earth, g);
     rotate(g, m, s.geocentric);
     s.topocentric = s.geocentric;
-  } else if (object == moon) {
+  } else if (object == body::moon) {
     double g[3], topo[3], h[3];
     moonpos(t, g);
     rot_moon(t, &m);
@@ -81,7 +79,7 @@ rotation_recs compute(int object, double t) {
       h[k] = g[k] - ctx.sun_ecl[k];
     }
     rotate(topo, m, s.topocentric);
-    abersun(moon, h);
+    abersun(body::moon, h);
     rotate(h, m, s.heliocentric);
   } else {
     // The body at the instant its light left it, the Earth at t; Pluto's
@@ -110,13 +108,13 @@ double select(int object, const rotation_recs &s, const char *centre_text, const
                                                        : s.topocentric;
   const double sub_solar_lon = s.heliocentric.body_lon;
   switch (*q) {
-    case quantity::lon: return object == moon ? remainder_deg(r.body_lon * _degree) : reduced(r.body_lon);
+    case quantity::lon: return object == body::moon ? remainder_deg(r.body_lon * _degree) : reduced(r.body_lon);
     case quantity::cm1: return reduced(r.cm1);
     case quantity::cm2: return reduced(r.cm2);
     case quantity::cm3: return reduced(r.cm3);
     case quantity::lat: return remainder_deg(r.body_lat * _degree);
     case quantity::graphic_lat: return remainder_deg(r.graphic_lat * _degree);
-    case quantity::pole_pa: return object == sun ? remainder_deg(r.pole_pa * _degree) : reduced(r.pole_pa);
+    case quantity::pole_pa: return object == body::sun ? remainder_deg(r.pole_pa * _degree) : reduced(r.pole_pa);
     case quantity::colongitude: return remainder_deg(90 - sub_solar_lon * _degree);
     case quantity::terminator: {
       // The terminator on the hemisphere centred on longitude 0.
@@ -142,7 +140,7 @@ extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, con
     return;
   }
   set_observer(*longitude, *latitude);
-  if (object < sun) {  // the Earth and the two barycentres have no rotation model
+  if (object < body::sun) {  // the Earth and the two barycentres have no rotation model
     *result = _qnan;
     return;
   }

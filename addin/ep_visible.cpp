@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int earth = 0;
-constexpr int sun = 3;
-constexpr int moon = 12;
 constexpr int geocentric_equatorial_apparent = 0x112;
 constexpr int equinox_of_date = 0;
 
@@ -65,7 +62,7 @@ visible_rec compute(int object, double t) {
     newdate(tj, fun);
     std::memmove(&w.row[0], &w.row[1], 2 * sizeof(riset_row));
     double v[3] = {0, 0, 0};  // the Sun is the origin of its source frame
-    if (object != sun) {
+    if (object != body::sun) {
       position(object, tj, v);
       distance = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     }
@@ -77,13 +74,13 @@ visible_rec compute(int object, double t) {
 
   visible_rec e{};
   double h0 = 0;
-  if (object == sun) {
+  if (object == body::sun) {
     h0 = sun_h0;
     for (int i = 0; i < 3; ++i) {
       e.twilight[i].h0 = twilight_h0[i];
       riset(&w, &e.twilight[i]);
     }
-  } else if (object == moon) {
+  } else if (object == body::moon) {
     h0 = moon_parallax_au / distance;
   }
   e.body.h0 = static_cast<double>(h0 + refrac(0));
@@ -126,8 +123,8 @@ double select(const visible_rec &e, int object, const char *subfunction) {
     case quantity::transit: return clip_event_time(e.body.transit);
     case quantity::set: return clip_event_time(e.body.set);
     case quantity::altitude: return number_or_failure(e.body.transit_alt * _degree);
-    case quantity::twilight_begins: return object == sun ? clip_event_time(e.twilight[s->twilight].rise) : _qnan;
-    case quantity::twilight_ends: return object == sun ? clip_event_time(e.twilight[s->twilight].set) : _qnan;
+    case quantity::twilight_begins: return object == body::sun ? clip_event_time(e.twilight[s->twilight].rise) : _qnan;
+    case quantity::twilight_ends: return object == body::sun ? clip_event_time(e.twilight[s->twilight].set) : _qnan;
   }
   return _qnan;
 }
@@ -148,7 +145,7 @@ SKYVANE_HOST void EP_visible(double *result, const double *date, const char *obj
   const int obj = parse_object(object);
   // The Earth seen from its own centre has no direction; a latitude beyond
   // the poles has no observer.
-  if (obj == -1 || obj == earth || !latitude_valid(*latitude)) {
+  if (obj == -1 || obj == body::earth || !latitude_valid(*latitude)) {
     *result = _qnan;
     return;
   }
