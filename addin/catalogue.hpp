@@ -2,10 +2,103 @@
 // functions and of their parameters, in German and English (ISO 8859-1).
 #pragma once
 
-// Number of catalogue entries; indices run from 0 to catalogue_size - 1.
-inline constexpr unsigned catalogue_size = 86;
+// The catalogue entries, in catalogue order. A bare name is a display name
+// (of a function or of an argument); _about is the description that goes
+// with it; _values lists an argument's keywords.
+enum class catalogue_index : unsigned char {
+  value,
+  value_about,
+  subfunction,
+  subfunction_about,
+  digits,
+  digits_about,
+  units,
+  units_about,
+  date,
+  date_about,
+  format,
+  format_about,
+  year,
+  year_about,
+  object,
+  object_values,
+  date2,
+  date2_about,
+  easter,
+  easter_about,
+  dms,
+  dms_about,
+  hms,
+  hms_about,
+  datime,
+  datime_about,
+  longitude,
+  longitude_about,
+  latitude,
+  latitude_about,
+  zone,
+  zone_about,
+  zone_values,
+  position,
+  position_about,
+  position_values,
+  centre,
+  centre_values,
+  plane,
+  plane_values,
+  type,
+  type_values,
+  equinox,
+  equinox_values,
+  visible,
+  visible_about,
+  visible_values,
+  physical,
+  physical_about,
+  physical_values,
+  rotation,
+  rotation_about,
+  rotation_values,
+  besseldn,
+  besseldn_about,
+  besseldn_values,
+  lunation,
+  lunation_about,
+  moonphase,
+  moonphase_about,
+  moonphase_values,
+  apside,
+  apside_about,
+  moonapside,
+  moonapside_about,
+  moonapside_values,
+  node,
+  node_about,
+  moonnode,
+  moonnode_about,
+  moonnode_values,
+  tropic,
+  tropic_about,
+  moonmaxdecl,
+  moonmaxdecl_about,
+  moonmaxdecl_values,
+  eclipse,
+  eclipse_about,
+  eclipse_kind_values,
+  eclipse_values,
+  ecltype_about,
+  ecltype,
+  ecltype_value_about,
+  season,
+  season_about,
+  season_values,
+};
 
-// The German text of entry index while language is 1031, the English text for
-// any other language; the empty text for an index past the last entry. The
-// result is constant storage that lives as long as the library.
-const char *catalogue_text(unsigned index);
+// Number of catalogue entries; indices run from 0 to catalogue_size - 1.
+inline constexpr unsigned catalogue_size = static_cast<unsigned>(catalogue_index::season_values) + 1;
+static_assert(catalogue_size == 86);
+
+// The German text of an entry while language is 1031, the English text for
+// any other language. The result is constant storage that lives as long as
+// the library.
+const char *catalogue_text(catalogue_index index);

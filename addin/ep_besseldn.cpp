@@ -3,14 +3,13 @@
 #include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "numeric/constants.hpp"
 #include "reduce/bdaynum.hpp"
 #include "reduce/date_context.hpp"
 #include "reduce/newdate.hpp"
 
 namespace {
-
-constexpr double centuries_per_day = 2.7378507871321012e-05;
 
 struct besselian_rec {
   double day_numbers[7];   // A, B, C, D, E (radians), m/n, tan eps0
@@ -63,13 +62,7 @@ double select(const besselian_rec &b, const char *subfunction) {
 
 extern "C" SKYVANE_HOST void EP_besseldn(double *result, const double *date, const char *subfunction) {
   begin_worksheet_call();
-  const double t = (*date - serial_j2000) * centuries_per_day;
+  const double t = t_of_serial(*date);
   const besselian_key key{t};
-  if (const besselian_rec *stored = cache.find(key)) {
-    *result = number_or_failure(select(*stored, subfunction));
-    return;
-  }
-  const besselian_rec b = compute(t);
-  cache.store(key, b);
-  *result = number_or_failure(select(b, subfunction));
+  *result = number_or_failure(select(cache.lookup(key, [&] { return compute(t); }), subfunction));
 }

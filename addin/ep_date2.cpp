@@ -1,9 +1,9 @@
 #include <cctype>
 
-#include "addin/date_functions.hpp"
 #include "addin/failure.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "numeric/constants.hpp"
 #include "timecal/number_text.hpp"
 #include "timecal/tscan.hpp"
@@ -36,7 +36,7 @@ SKYVANE_HOST void EP_date2(double *result, const char *date) {
     *result = _qnan;
     return;
   }
-  const double serial = static_cast<double>(t * 36525.0L + serial_j2000);
+  const double serial = static_cast<double>(serial_of_t(t));
   *result = serial_in_range(serial) ? serial : _qnan;
 }
 }

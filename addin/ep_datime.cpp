@@ -1,8 +1,8 @@
-#include "addin/date_functions.hpp"
 #include "addin/failure.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/host_interface.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "timecal/dprint.hpp"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr char time_units[] = ":: ";
 constexpr char decimal_units[] = "::,";
 
 // A format read: dprint's flag word, and whether the seconds have decimals.
-struct DateFormat {
+struct date_format {
   int flags;
   bool second_decimals;
 };
@@ -22,11 +22,11 @@ struct DateFormat {
 // Letters count in either case; each step is optional and takes its letter
 // only in this order; the first character that no remaining step accepts
 // ends the format.
-class FormatScan {
+class format_scan {
  public:
-  explicit FormatScan(const char *format) : c_(format) {}
+  explicit format_scan(const char *format) : c_(format) {}
 
-  DateFormat read() {
+  date_format read() {
     int flags = 0x8;
     if (letter('D', 'T')) flags |= 0x20;
     if (letter('Y', 'J')) flags |= 0x40;
@@ -81,10 +81,9 @@ SKYVANE_HOST void EP_datime(char *result, const double *serial, const char *form
     host_copy(result, failure_text);
     return;
   }
-  const DateFormat f = FormatScan(format).read();
+  const date_format f = format_scan(format).read();
   if (f.second_decimals) dprint_unit = decimal_units;
-  // 1/36525 as a double, applied in extended precision.
-  const double t = static_cast<double>((static_cast<long double>(*serial) - serial_j2000) * 2.7378507871321012e-05);
+  const double t = static_cast<double>(t_of_serial(static_cast<long double>(*serial)));
   host_copy(result, dprint(t, f.flags));
 }
 }

@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "addin/date_functions.hpp"
 #include "addin/failure.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/host_interface.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "numeric/angles.hpp"
 #include "timecal/aprint.hpp"
 
@@ -12,6 +12,10 @@ namespace {
 // Degree sign, apostrophe and double quote (ISO 8859-1).
 constexpr char degree_units[] = "\xB0'\"";
 constexpr char hour_units[] = "hms";
+
+// Hours per degree: the double nearest 1/15, applied by multiplication.
+constexpr double hours_per_degree = 1.0 / 15;
+static_assert(hours_per_degree == 0.06666666666666667);
 
 // The number of decimals of the seconds: the argument truncated toward zero,
 // taken within 0..9 (NaN gives 0). The comparisons are quiet, so a NaN
@@ -44,7 +48,7 @@ SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits
     host_copy(result, failure_text);
     return;
   }
-  const double hours = static_cast<double>(dgr2(*value) * 0.06666666666666667);
+  const double hours = static_cast<double>(dgr2(*value) * hours_per_degree);
   const int n = decimals(*digits);
   host_copy(result, dmss_fits(hours, n) ? aprint(hours, units_or(units, hour_units), n, 0) : failure_text);
 }

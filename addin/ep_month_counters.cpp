@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "addin/date_functions.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "numeric/constants.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
 #include "addin/truncated_theories.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/physical.hpp"
 #include "numeric/angles.hpp"
 #include "numeric/constants.hpp"
@@ -16,13 +17,8 @@
 
 namespace {
 
-constexpr double centuries_per_day = 2.7378507871321012e-05;
-// Light time of one AU in seconds.
-constexpr double light_seconds_per_au = 499.004782;
 // The Moon's magnitude, the same at every date.
 constexpr double moon_magnitude = -12.55;
-
-constexpr int sun = 3, moon = 12;
 
 enum class quantity { defect, elong, mag, light_time, phase, phase_angle, parallax, limb_pa, polar_semi, semi };
 constexpr keyword<quantity> quantities[] = {
@@ -50,7 +46,7 @@ void sun_ephemeris(physical_rec &p) {
   const long double r = fun->sun_sph[0];
   p.delta = static_cast<double>(r);
   p.parallax = static_cast<double>(arcsin(shape[0][0] / r));
-  p.semi = p.polar_semi = static_cast<double>(arcsin(shape[sun][0] / r));
+  p.semi = p.polar_semi = static_cast<double>(arcsin(shape[body::sun][0] / r));
 }
 
 physical_rec compute(int object, double t) {
@@ -58,9 +54,9 @@ physical_rec compute(int object, double t) {
   newdate(t, fun);
   physical_rec p{};
   p.object = object;
-  if (object == sun) {
+  if (object == body::sun) {
     sun_ephemeris(p);
-  } else if (object == moon) {
+  } else if (object == body::moon) {
     moonpos(t, p.helio);
     for (int k = 0; k < 3; ++k) p.helio[k] -= fun->sun_ecl[k];
     physical(&p);
@@ -81,7 +77,7 @@ double select(const physical_rec &p, const char *subfunction) {
     case quantity::defect: return p.defect * _degree;
     case quantity::elong: return p.limb_pa >= 0 ? p.elong * _degree : -(p.elong * _degree);
     case quantity::mag: return p.mag;
-    case quantity::light_time: return p.delta * light_seconds_per_au;
+    case quantity::light_time: return p.delta * skyvane::au_light_s;
     case quantity::phase: return p.phase;
     case quantity::phase_angle: return p.phase_angle * _degree;
     case quantity::parallax: return p.parallax * _degree;
@@ -97,18 +93,12 @@ double select(const physical_rec &p, const char *subfunction) {
 extern "C" SKYVANE_HOST void EP_physical(double *result, const double *date, const char *object_text,
                                          const char *subfunction) {
   begin_worksheet_call();
-  const double t = (*date - serial_j2000) * centuries_per_day;
+  const double t = t_of_serial(*date);
   const int object = parse_object(object_text);
-  if (object < sun) {  // no object, the Earth and the two barycentres
+  if (object < body::sun) {  // no object, the Earth and the two barycentres
     *result = _qnan;
     return;
   }
   const physical_key key{object, t};
-  if (const physical_rec *stored = cache.find(key)) {
-    *result = number_or_failure(select(*stored, subfunction));
-    return;
-  }
-  const physical_rec p = compute(object, t);
-  cache.store(key, p);
-  *result = number_or_failure(select(p, subfunction));
+  *result = number_or_failure(select(cache.lookup(key, [&] { return compute(object, t); }), subfunction));
 }

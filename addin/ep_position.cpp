@@ -4,6 +4,8 @@
 
 #include "addin/fp_status.hpp"
 #include "addin/machinery.hpp"
+#include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "numeric/angles.hpp"
 #include "numeric/constants.hpp"
 #include "numeric/vectors.hpp"
@@ -17,15 +19,10 @@
 
 namespace {
 
-// Serial day number to Julian centuries.
-constexpr double serial_j2000 = 36526.5;
-constexpr double centuries_per_day = 2.7378507871321012e-05;
 // An epoch this close to the date is the equinox of the date for a mean place.
 constexpr double same_equinox = 1e-10;
 // B1950.0 in Julian centuries, as the date scanner gives it for "B1950".
 constexpr double b1950 = -0.5000020955402403;
-// Light time of one AU in Julian centuries.
-constexpr double light_cy_per_au = 1.581250735163637e-07;
 
 constexpr keyword<int> centres[] = {{"B", 0x300}, {"G", 0x100}, {"H", 0x000}, {"T", 0x200}};
 constexpr int centre_bits = 0x300, topocentric_bits = 0x200;
@@ -105,14 +102,14 @@ position_rec compute(int object, int frame, double t) {
   double v[3] = {0, 0, 0};
   const int type = frame & 0xF, centre = (frame >> 8) & 0xF;
   switch (object) {
-    case 0:  // the Earth, the barycentre, the Sun: the origin of their frame
-    case 1:
-    case 3: break;
-    case 2:  // the Earth-Moon barycentre and the Moon: one light-time step
-    case 12:
+    case body::earth:  // the origin of their frame
+    case body::barycentre:
+    case body::sun: break;
+    case body::earth_moon:  // one light-time step
+    case body::moon:
       position(object, t, v);
       rec.dist = length(v);
-      if (type != 0) position(object, t - rec.dist * light_cy_per_au, v);
+      if (type != 0) position(object, t - rec.dist * skyvane::au_light_cy, v);
       break;
     default:
       if (centre == 0) {
@@ -132,7 +129,7 @@ position_rec compute(int object, int frame, double t) {
   spheric(v, s);
   rec.x = v[0], rec.y = v[1], rec.z = v[2];
   rec.r = s[0], rec.lon = s[1], rec.lat = s[2];
-  if (object <= 3) rec.dist = rec.r;
+  if (object <= body::sun) rec.dist = rec.r;
   return rec;
 }
 
@@ -158,7 +155,7 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
                                          const char *type, const char *equinox_text, const double *lon,
                                          const double *lat) {
   begin_worksheet_call();
-  const double t = (*date - serial_j2000) * centuries_per_day;
+  const double t = t_of_serial(*date);
   const int object = parse_object(object_text);
   const int *c = match_letter(centre, centres);
   const int *p = match_word(plane, planes);
@@ -178,14 +175,11 @@ extern "C" SKYVANE_HOST void EP_position(double *result, const double *date, con
 
   const int mode = equinox_mode(equinox, t, of_date, *k);
   const position_key key{object, frame, equinox, mode, t, *lon, *lat, deltat};
-  if (const position_rec *stored = cache.find(key)) {
-    *result = number_or_failure(select(*stored, subfunction));
-    return;
-  }
-  shared_spec.target_frame = frame;
-  shared_spec.target_equinox = equinox;
-  shared_spec.target_equinox_mode = mode;
-  const position_rec rec = compute(object, frame, t);
-  cache.store(key, rec);
+  const position_rec &rec = cache.lookup(key, [&] {
+    shared_spec.target_frame = frame;
+    shared_spec.target_equinox = equinox;
+    shared_spec.target_equinox_mode = mode;
+    return compute(object, frame, t);
+  });
   *result = number_or_failure(select(rec, subfunction));
 }

@@ -8,6 +8,7 @@
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
 #include "addin/truncated_theories.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/rotation.hpp"
 #include "events/rotation_model.hpp"
 #include "numeric/angles.hpp"
@@ -19,14 +20,8 @@
 
 namespace {
 
-constexpr double centuries_per_day = 2.7378507871321012e-05;
-// Light time of one AU in Julian centuries.
-constexpr double light_cy_per_au = 1.581250735163637e-07;
-
-constexpr int earth = 0, sun = 3, moon = 12;
-
 // The three records of one computation, by centre.
-struct rotation_set {
+struct rotation_recs {
   rotation_rec geocentric;
   rotation_rec heliocentric;
   rotation_rec topocentric;
@@ -39,7 +34,7 @@ struct rotation_key {
   bool operator==(const rotation_key &) const = default;
 };
 
-call_cache<rotation_key, rotation_set> cache;
+call_cache<rotation_key, rotation_recs> cache;
 
 enum class centre { geocentric, heliocentric, topocentric };
 constexpr keyword<centre> centres[] = {
@@ -60,21 +55,21 @@ void rotate(const double v[3], const rotation_model &m, rotation_rec &out) {
   std::memcpy(&out, fields, sizeof out);
 }
 
-rotation_set compute(int object, double t) {
+rotation_recs compute(int object, double t) {
   const truncated_theories truncated;
   newdate(t, fun);
   const date_context &ctx = *fun;
-  rotation_set s{};
+  rotation_recs s{};
   rotation_model m;
-  if (object == sun) {
+  if (object == body::sun) {
     // The Sun's aberrated direction from the Earth. The context's own vector
     // stays geometric: nothing reads it again before the next newdate.
     double g[3] = {ctx.sun_ecl[0], ctx.sun_ecl[1], ctx.sun_ecl[2]};
     rot_sun(t, &m);
-    abersun(earth, g);
+    abersun(body::earth, g);
     rotate(g, m, s.geocentric);
     s.topocentric = s.geocentric;
-  } else if (object == moon) {
+  } else if (object == body::moon) {
     double g[3], topo[3], h[3];
     moonpos(t, g);
     rot_moon(t, &m);
@@ -84,14 +79,14 @@ rotation_set compute(int object, double t) {
       h[k] = g[k] - ctx.sun_ecl[k];
     }
     rotate(topo, m, s.topocentric);
-    abersun(moon, h);
+    abersun(body::moon, h);
     rotate(h, m, s.heliocentric);
   } else {
     // The body at the instant its light left it, the Earth at t; Pluto's
     // J2000 vector is taken as it stands.
     double p[3], g[3];
     const double d = static_cast<double>(astrometric(&shared_spec, t, p));
-    orientation(object, t - d * light_cy_per_au, &m);
+    orientation(object, t - d * skyvane::au_light_cy, &m);
     for (int k = 0; k < 3; ++k) g[k] = p[k] + ctx.sun_ecl[k];
     rotate(g, m, s.geocentric);
     abersun(object, p);
@@ -104,7 +99,7 @@ rotation_set compute(int object, double t) {
 double reduced(double a) { return static_cast<double>(rd2dg2(a)); }
 double remainder_deg(double a_deg) { return std::remainder(a_deg, 360.0); }
 
-double select(int object, const rotation_set &s, const char *centre_text, const char *subfunction) {
+double select(int object, const rotation_recs &s, const char *centre_text, const char *subfunction) {
   const centre *c = match_letter(centre_text, centres);
   const quantity *q = match_word(subfunction, quantities);
   if (c == nullptr || q == nullptr) return _qnan;
@@ -113,13 +108,13 @@ double select(int object, const rotation_set &s, const char *centre_text, const 
                                                        : s.topocentric;
   const double sub_solar_lon = s.heliocentric.body_lon;
   switch (*q) {
-    case quantity::lon: return object == moon ? remainder_deg(r.body_lon * _degree) : reduced(r.body_lon);
+    case quantity::lon: return object == body::moon ? remainder_deg(r.body_lon * _degree) : reduced(r.body_lon);
     case quantity::cm1: return reduced(r.cm1);
     case quantity::cm2: return reduced(r.cm2);
     case quantity::cm3: return reduced(r.cm3);
     case quantity::lat: return remainder_deg(r.body_lat * _degree);
     case quantity::graphic_lat: return remainder_deg(r.graphic_lat * _degree);
-    case quantity::pole_pa: return object == sun ? remainder_deg(r.pole_pa * _degree) : reduced(r.pole_pa);
+    case quantity::pole_pa: return object == body::sun ? remainder_deg(r.pole_pa * _degree) : reduced(r.pole_pa);
     case quantity::colongitude: return remainder_deg(90 - sub_solar_lon * _degree);
     case quantity::terminator: {
       // The terminator on the hemisphere centred on longitude 0.
@@ -137,7 +132,7 @@ extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, con
                                          const char *centre_text, const char *subfunction, const double *longitude,
                                          const double *latitude) {
   begin_worksheet_call();
-  const double t = (*date - serial_j2000) * centuries_per_day;
+  const double t = t_of_serial(*date);
   const int object = parse_object(object_text);
   const centre *seen_from = match_letter(centre_text, centres);
   if (object < 0 || (seen_from != nullptr && *seen_from == centre::topocentric && !latitude_valid(*latitude))) {
@@ -145,16 +140,11 @@ extern "C" SKYVANE_HOST void EP_rotation(double *result, const double *date, con
     return;
   }
   set_observer(*longitude, *latitude);
-  if (object < sun) {  // the Earth and the two barycentres have no rotation model
+  if (object < body::sun) {  // the Earth and the two barycentres have no rotation model
     *result = _qnan;
     return;
   }
   const rotation_key key{object, t, *longitude, *latitude};
-  if (const rotation_set *stored = cache.find(key)) {
-    *result = number_or_failure(select(object, *stored, centre_text, subfunction));
-    return;
-  }
-  const rotation_set s = compute(object, t);
-  cache.store(key, s);
+  const rotation_recs &s = cache.lookup(key, [&] { return compute(object, t); });
   *result = number_or_failure(select(object, s, centre_text, subfunction));
 }

@@ -1,7 +1,7 @@
-#include "addin/date_functions.hpp"
 #include "addin/fp_status.hpp"
 #include "addin/host_interface.hpp"
 #include "addin/timezone.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "timecal/system_time.hpp"
 
 extern "C" {

@@ -17,17 +17,40 @@ constexpr std::int32_t text = 1;
 
 constexpr std::size_t max_parameters = 10;
 
-// Catalogue indices of one argument's name and description.
+// Windows language identifiers (Microsoft, [MS-LCID] Windows Language Code
+// Identifier Reference): the primary language in the low ten bits, the
+// sublanguage in the six above; sublanguage 1 is 0x400.
+constexpr std::uint16_t primary_language_mask = 0x3FF;
+constexpr std::uint16_t last_primary_language = 0x1FF;
+constexpr std::uint16_t sublanguage_1 = 0x400;
+
+// The identifiers of sublanguage 1 that the add-in keeps under another one:
+// Chinese (Taiwan), English (United States) and Norwegian (Bokmal) as the
+// bare primary languages Chinese, English and Norwegian (sublanguage 0), and
+// Portuguese (Brazil) as Portuguese (Portugal). The host learns the value
+// from the exported language word; only 1031, German (Germany), selects
+// texts.
+struct language_alias {
+  std::uint16_t from, to;
+};
+constexpr language_alias language_aliases[] = {
+    {0x0404, 0x0004},  // zh-TW -> zh
+    {0x0409, 0x0009},  // en-US -> en
+    {0x0414, 0x0014},  // nb-NO -> no
+    {0x0416, 0x0816},  // pt-BR -> pt-PT
+};
+
+// Catalogue entries of one argument's name and description.
 struct argument_texts {
-  unsigned char name;
-  unsigned char description;
+  catalogue_index name;
+  catalogue_index description;
 };
 
 struct function_row {
   const char *export_name;
-  unsigned char display;      // catalogue index of the display name
-  unsigned char description;  // catalogue index of the description
-  std::uint16_t count;        // parameters, the result included
+  catalogue_index display;      // the display name
+  catalogue_index description;  // the description
+  std::uint16_t count;          // parameters, the result included
   std::int32_t types[max_parameters];
   argument_texts arguments[max_parameters - 1];
 };
@@ -35,7 +58,7 @@ struct function_row {
 // One row: the type list (result first) gives the count; there is one
 // argument text pair per argument.
 template <std::size_t N>
-constexpr function_row row(const char *export_name, unsigned char display, unsigned char description,
+constexpr function_row row(const char *export_name, catalogue_index display, catalogue_index description,
                            const std::int32_t (&types)[N], const argument_texts (&arguments)[N - 1]) {
   static_assert(N >= 2 && N <= max_parameters);
   function_row r{export_name, display, description, static_cast<std::uint16_t>(N), {}, {}};
@@ -44,32 +67,65 @@ constexpr function_row row(const char *export_name, unsigned char display, unsig
   return r;
 }
 
+using enum catalogue_index;
+
 constexpr function_row functions[] = {
-    row("EP_date2", 16, 17, {number, text}, {{8, 9}}),
-    row("EP_easter", 18, 19, {number, number}, {{12, 13}}),
-    row("EP_dms", 20, 21, {text, number, number, text}, {{0, 1}, {4, 5}, {6, 7}}),
-    row("EP_hms", 22, 23, {text, number, number, text}, {{0, 1}, {4, 5}, {6, 7}}),
-    row("EP_datime", 24, 25, {text, number, text}, {{0, 1}, {10, 11}}),
-    row("EP_timezone", 30, 31, {text, text}, {{2, 32}}),
-    row("EP_position", 33, 34, {number, number, text, text, text, text, text, text, number, number},
-        {{8, 9}, {14, 15}, {2, 35}, {36, 37}, {38, 39}, {40, 41}, {42, 43}, {26, 27}, {28, 29}}),
-    row("EP_visible", 44, 45, {number, number, text, text, text, number, number},
-        {{8, 9}, {14, 15}, {2, 46}, {30, 32}, {26, 27}, {28, 29}}),
-    row("EP_physical", 47, 48, {number, number, text, text}, {{8, 9}, {14, 15}, {2, 49}}),
-    row("EP_rotation", 50, 51, {number, number, text, text, text, number, number},
-        {{8, 9}, {14, 15}, {36, 37}, {2, 52}, {26, 27}, {28, 29}}),
-    row("EP_besseldn", 53, 54, {number, number, text}, {{8, 9}, {2, 55}}),
-    row("EP_lunation", 56, 57, {number, number}, {{8, 9}}),
-    row("EP_moonphase", 58, 59, {number, number, text, text}, {{56, 57}, {2, 60}, {30, 32}}),
-    row("EP_apside", 61, 62, {number, number}, {{8, 9}}),
-    row("EP_moonapside", 63, 64, {number, number, text, text}, {{61, 62}, {2, 65}, {30, 32}}),
-    row("EP_node", 66, 67, {number, number}, {{8, 9}}),
-    row("EP_moonnode", 68, 69, {number, number, text, text}, {{66, 67}, {2, 70}, {30, 32}}),
-    row("EP_tropic", 71, 72, {number, number}, {{8, 9}}),
-    row("EP_moonmaxdecl", 73, 74, {number, number, text, text}, {{71, 72}, {2, 75}, {30, 32}}),
-    row("EP_eclipse", 76, 77, {number, number, text, text, text}, {{56, 57}, {2, 78}, {2, 79}, {30, 32}}),
-    row("EP_ecltype", 81, 80, {text, number}, {{0, 82}}),
-    row("EP_season", 83, 84, {number, number, text, text}, {{12, 13}, {2, 85}, {30, 32}}),
+    row("EP_date2", date2, date2_about, {number, text}, {{date, date_about}}),
+    row("EP_easter", easter, easter_about, {number, number}, {{year, year_about}}),
+    row("EP_dms", dms, dms_about, {text, number, number, text},
+        {{value, value_about}, {digits, digits_about}, {units, units_about}}),
+    row("EP_hms", hms, hms_about, {text, number, number, text},
+        {{value, value_about}, {digits, digits_about}, {units, units_about}}),
+    row("EP_datime", datime, datime_about, {text, number, text}, {{value, value_about}, {format, format_about}}),
+    row("EP_timezone", zone, zone_about, {text, text}, {{subfunction, zone_values}}),
+    row("EP_position", position, position_about, {number, number, text, text, text, text, text, text, number, number},
+        {{date, date_about},
+         {object, object_values},
+         {subfunction, position_values},
+         {centre, centre_values},
+         {plane, plane_values},
+         {type, type_values},
+         {equinox, equinox_values},
+         {longitude, longitude_about},
+         {latitude, latitude_about}}),
+    row("EP_visible", visible, visible_about, {number, number, text, text, text, number, number},
+        {{date, date_about},
+         {object, object_values},
+         {subfunction, visible_values},
+         {zone, zone_values},
+         {longitude, longitude_about},
+         {latitude, latitude_about}}),
+    row("EP_physical", physical, physical_about, {number, number, text, text},
+        {{date, date_about}, {object, object_values}, {subfunction, physical_values}}),
+    row("EP_rotation", rotation, rotation_about, {number, number, text, text, text, number, number},
+        {{date, date_about},
+         {object, object_values},
+         {centre, centre_values},
+         {subfunction, rotation_values},
+         {longitude, longitude_about},
+         {latitude, latitude_about}}),
+    row("EP_besseldn", besseldn, besseldn_about, {number, number, text},
+        {{date, date_about}, {subfunction, besseldn_values}}),
+    row("EP_lunation", lunation, lunation_about, {number, number}, {{date, date_about}}),
+    row("EP_moonphase", moonphase, moonphase_about, {number, number, text, text},
+        {{lunation, lunation_about}, {subfunction, moonphase_values}, {zone, zone_values}}),
+    row("EP_apside", apside, apside_about, {number, number}, {{date, date_about}}),
+    row("EP_moonapside", moonapside, moonapside_about, {number, number, text, text},
+        {{apside, apside_about}, {subfunction, moonapside_values}, {zone, zone_values}}),
+    row("EP_node", node, node_about, {number, number}, {{date, date_about}}),
+    row("EP_moonnode", moonnode, moonnode_about, {number, number, text, text},
+        {{node, node_about}, {subfunction, moonnode_values}, {zone, zone_values}}),
+    row("EP_tropic", tropic, tropic_about, {number, number}, {{date, date_about}}),
+    row("EP_moonmaxdecl", moonmaxdecl, moonmaxdecl_about, {number, number, text, text},
+        {{tropic, tropic_about}, {subfunction, moonmaxdecl_values}, {zone, zone_values}}),
+    row("EP_eclipse", eclipse, eclipse_about, {number, number, text, text, text},
+        {{lunation, lunation_about},
+         {subfunction, eclipse_kind_values},
+         {subfunction, eclipse_values},
+         {zone, zone_values}}),
+    row("EP_ecltype", ecltype, ecltype_about, {text, number}, {{value, ecltype_value_about}}),
+    row("EP_season", season, season_about, {number, number, text, text},
+        {{year, year_about}, {subfunction, season_values}, {zone, zone_values}}),
 };
 
 constexpr std::uint16_t function_count = sizeof functions / sizeof functions[0];
@@ -121,16 +177,14 @@ SKYVANE_HOST void GetParameterDescription(std::uint16_t *number, std::uint16_t *
 }
 
 SKYVANE_HOST void SetLanguage(std::uint16_t *id) {
-  const std::uint16_t primary = *id & 0x3FF;
-  if (primary > 0x1FF) return;
-  std::uint16_t value = primary + 0x400;
-  switch (value) {
-    case 0x404: value = 0x0004; break;
-    case 0x409: value = 0x0009; break;
-    case 0x414: value = 0x0014; break;
-    case 0x416: value = 0x0816; break;
-    default: break;
-  }
+  const std::uint16_t primary = *id & primary_language_mask;
+  if (primary > last_primary_language) return;
+  std::uint16_t value = primary + sublanguage_1;
+  for (const language_alias &a : language_aliases)
+    if (value == a.from) {
+      value = a.to;
+      break;
+    }
   language = value;
 }
 

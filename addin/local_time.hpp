@@ -1,6 +1,7 @@
 // Event instants on the local clock of the current zone.
 #pragma once
 
+#include "addin/serial_day.hpp"
 #include "timecal/system_time.hpp"
 #include "timecal/timescales.hpp"
 
@@ -11,6 +12,4 @@ inline long double local_offset(double t_ref) { return dt(t_ref) + tzone; }
 
 // The host serial day number on the local clock of the dynamical-time instant
 // t (Julian centuries from J2000.0), for the offset of local_offset.
-inline double local_serial(double t, long double offset) {
-  return static_cast<double>((t - offset) * 36525 + 36526.5L);
-}
+inline double local_serial(double t, long double offset) { return static_cast<double>(serial_of_t(t - offset)); }

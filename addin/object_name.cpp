@@ -20,21 +20,21 @@ constexpr std::int32_t of_date = 0;
 constexpr std::int32_t j2000 = 1;
 
 constexpr keyword<object_source> objects[] = {
-    {"EA", {0, geocentric, of_date}},  // earth
-    {"ER", {0, geocentric, of_date}},  // Erde
-    {"BA", {1, barycentric, j2000}},   // barycentre
-    {"EM", {2, 0, j2000}},             // Earth-Moon barycentre
-    {"SO", {3, 0, of_date}},           // Sonne
-    {"SU", {3, 0, of_date}},           // sun
-    {"ME", {4, 0, of_date}},
-    {"VE", {5, 0, of_date}},
-    {"MA", {6, 0, of_date}},
-    {"JU", {7, 0, of_date}},
-    {"SA", {8, 0, of_date}},
-    {"UR", {9, 0, of_date}},
-    {"NE", {10, 0, of_date}},
-    {"PL", {11, 0, j2000}},
-    {"MO", {12, geocentric, of_date}},  // moon, Mond
+    {"EA", {body::earth, geocentric, of_date}},      // earth
+    {"ER", {body::earth, geocentric, of_date}},      // Erde
+    {"BA", {body::barycentre, barycentric, j2000}},  // barycentre
+    {"EM", {body::earth_moon, 0, j2000}},            // Earth-Moon barycentre
+    {"SO", {body::sun, 0, of_date}},                 // Sonne
+    {"SU", {body::sun, 0, of_date}},                 // sun
+    {"ME", {body::mercury, 0, of_date}},
+    {"VE", {body::venus, 0, of_date}},
+    {"MA", {body::mars, 0, of_date}},
+    {"JU", {body::jupiter, 0, of_date}},
+    {"SA", {body::saturn, 0, of_date}},
+    {"UR", {body::uranus, 0, of_date}},
+    {"NE", {body::neptune, 0, of_date}},
+    {"PL", {body::pluto, 0, j2000}},
+    {"MO", {body::moon, geocentric, of_date}},  // moon, Mond
 };
 
 constexpr object_source no_object = {-1, 0, of_date};

@@ -8,6 +8,12 @@
 // reduction chain its target side. Zero at load.
 extern transform_spec shared_spec;
 
+// The object_ids of the theories (series/position.hpp), by name.
+namespace body {
+inline constexpr int earth = 0, barycentre = 1, earth_moon = 2, sun = 3, mercury = 4, venus = 5, mars = 6, jupiter = 7,
+                     saturn = 8, uranus = 9, neptune = 10, pluto = 11, moon = 12;
+}  // namespace body
+
 // The object_id named by text (two-letter keys: EArth/ERde 0, BArycentre 1,
 // EM barycentre 2, SOnne/SUn 3, MErcury 4, VEnus 5, MArs 6, JUpiter 7,
 // SAturn 8, URanus 9, NEptune 10, PLuto 11, MOon 12), or -1. Always writes

@@ -14,8 +14,10 @@
 
 namespace {
 
-// Centuries per hour: 1/876600.
-constexpr double hours_to_centuries = 1.1407711613050422e-06;
+// Centuries per hour: the double nearest 1/876600 (24 hours a day, 36525
+// days a Julian century), applied by multiplication.
+constexpr double hours_to_centuries = 1.0 / 876600;
+static_assert(hours_to_centuries == 1.1407711613050422e-06);
 
 // The Delta T override of the "TD" zone: so small that universal time equals
 // dynamical time, yet not 0 (which selects the model).

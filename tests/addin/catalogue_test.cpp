@@ -235,6 +235,27 @@ TEST(Catalogue, FollowsEveryLanguageTheHostSets) {
   });
 }
 
+// The language word the host reads back: the primary language of a Windows
+// language identifier with sublanguage 1 (0x400), except four identifiers
+// kept under another one ([MS-LCID]: zh-TW as zh, en-US as en, nb-NO as no,
+// pt-BR as pt-PT). Every English variant thus reads 0x0009.
+TEST(Catalogue, KeepsTheLanguageWordOfTheIdentifier) {
+  struct step {
+    std::uint16_t id, word;
+  };
+  const step steps[] = {
+      {0x0C07, 0x0407}, {0x0007, 0x0407}, {0x040C, 0x040C}, {0x0409, 0x0009}, {0x0809, 0x0009},
+      {0x0404, 0x0004}, {0x0414, 0x0014}, {0x0416, 0x0816}, {0x0816, 0x0816}, {0x0200, 0x0816},
+  };
+  in_fresh_process([&] {
+    test_host host;
+    for (const step &s : steps) {
+      host.start(s.id);
+      EXPECT_EQ(host.global<std::uint16_t>("language"), s.word) << "after SetLanguage(" << s.id << ")";
+    }
+  });
+}
+
 TEST(Catalogue, NumbersOutsideTheTableGiveEmptyAnswers) {
   in_fresh_process([] {
     test_host host;

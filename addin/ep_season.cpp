@@ -5,17 +5,18 @@
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/season.hpp"
 #include "numeric/constants.hpp"
 
 namespace {
 
-struct Year {
+struct season_key {
   double year;
-  bool operator==(const Year &) const = default;
+  bool operator==(const season_key &) const = default;
 };
 
-call_cache<Year, season_rec> cache;
+call_cache<season_key, season_rec> cache;
 
 // The years whose four events the search finds, each in its own year and in
 // their order (both bounds included). Measured by sweeping every whole year
@@ -28,7 +29,7 @@ constexpr double last_year = 36000;
 
 bool year_in_range(double year) { return std::isgreaterequal(year, first_year) && std::islessequal(year, last_year); }
 
-constexpr keyword<double season_rec::*> events[] = {
+constexpr keyword<double season_rec::*> quantities[] = {
     {"SP", &season_rec::march_equinox},     {"FR", &season_rec::march_equinox},
     {"SU", &season_rec::june_solstice},     {"SO", &season_rec::june_solstice},
     {"AU", &season_rec::september_equinox}, {"HE", &season_rec::september_equinox},
@@ -39,28 +40,19 @@ constexpr keyword<double season_rec::*> events[] = {
 
 extern "C" {
 
-// The local time of the March equinox ("SP"/"FR"), June solstice ("SU"/"SO"),
-// September equinox ("AU"/"HE") or December solstice ("WI") of a year, as a
-// host serial day number in the zone of the zone text (the year is not
-// rounded). A year outside -38000 to 36000 (or not a number) gives NaN.
-//   Accuracy: the Sun theory at the level in force and the 5-second stop of
-//   the search; vs Meeus' example 27.a: 30 s.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 27.
 SKYVANE_HOST void EP_season(double *result, const double *year, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  const Year key{*year};
-  season_rec fresh;
+  const season_key key{*year};
   const season_rec *rec = nullptr;
   if (year_in_range(key.year)) {
-    rec = cache.find(key);
-    if (rec == nullptr) {
-      season(key.year - 2000.0, &fresh);
-      cache.store(key, fresh);
-      rec = &fresh;
-    }
+    rec = &cache.lookup(key, [&] {
+      season_rec s;
+      season(key.year - 2000.0, &s);
+      return s;
+    });
   }
   const call_zone z(zone);
-  double season_rec::*const *event = match_word(subfunction, events);
+  double season_rec::*const *event = match_word(subfunction, quantities);
   if (rec == nullptr || event == nullptr || z.refused()) {
     *result = _qnan;
     return;

@@ -8,6 +8,7 @@
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/moonapside.hpp"
 #include "events/moondeclmax.hpp"
 #include "events/moonnode.hpp"
@@ -20,9 +21,9 @@ namespace {
 // 6378137, over the sine of the parallax gives the distance.
 constexpr double earth_radius_m = 6378136.999999999;
 
-struct Cycle {
+struct cycle_key {
   int32_t k;
-  bool operator==(const Cycle &) const = default;
+  bool operator==(const cycle_key &) const = default;
 };
 
 // The cycle numbers for which a function's series still mean something, both
@@ -37,19 +38,19 @@ struct Cycle {
 // obliquity term of the series runs away beyond). The nodes stay ordered to
 // +-4,000,000, past the dates the date functions show; the event-date test of
 // lunar_event trims them there.
-struct CycleRange {
+struct cycle_range {
   int32_t first, last;
   bool holds(double x) const { return std::isgreaterequal(x, first) && std::islessequal(x, last); }
 };
-constexpr CycleRange phase_range{-2265000, 1872000};
-constexpr CycleRange apside_range{-1929000, 1475000};
-constexpr CycleRange node_range{-3000000, 3000000};
-constexpr CycleRange decl_range{-111600, 148500};
+constexpr cycle_range phase_range{-2265000, 1872000};
+constexpr cycle_range apside_range{-1929000, 1475000};
+constexpr cycle_range node_range{-3000000, 3000000};
+constexpr cycle_range decl_range{-111600, 148500};
 
 // What a key selects from a record: the local time of one of its instants, or
 // a quantity in the worksheet's unit.
 template <class Rec>
-struct Field {
+struct event_quantity {
   double Rec::*member;
   bool is_time;
   double (*convert)(double);  // for quantities
@@ -70,26 +71,25 @@ double event_serial(double t, long double offset) {
 // A cycle number outside the function's range gives the failure value.
 template <class Rec, std::size_t N>
 void lunar_event(double *result, const double *arg, const char *subfunction, const char *zone,
-                 call_cache<Cycle, Rec> &cache, void (*compute)(int, Rec *), double Rec::*reference,
-                 const keyword<Field<Rec>> (&keys)[N], CycleRange range) {
+                 call_cache<cycle_key, Rec> &cache, void (*compute)(int, Rec *), double Rec::*reference,
+                 const keyword<event_quantity<Rec>> (&quantities)[N], cycle_range range) {
   const double x = *arg;
-  Rec fresh{};
   const Rec *rec = nullptr;
   if (range.holds(std::trunc(x))) {
-    const Cycle c{static_cast<int32_t>(x)};
-    if (x == c.k) rec = cache.find(c);
-    if (rec == nullptr) {
-      compute(c.k, &fresh);
-      cache.store(c, fresh);
-      rec = &fresh;
-    }
+    const cycle_key c{static_cast<int32_t>(x)};
+    const auto computed = [&] {
+      Rec r{};
+      compute(c.k, &r);
+      return r;
+    };
+    rec = &cache.lookup(c, computed, x == c.k);
   }
   const call_zone z(zone);
   if (rec == nullptr || z.refused()) {
     *result = _qnan;
     return;
   }
-  const Field<Rec> *f = match_word(subfunction, keys);
+  const event_quantity<Rec> *f = match_word(subfunction, quantities);
   if (f == nullptr) {
     *result = _qnan;
     return;
@@ -98,21 +98,21 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
   *result = number_or_failure(f->is_time ? event_serial(value, local_offset(rec->*reference)) : f->convert(value));
 }
 
-call_cache<Cycle, moonphase_rec> phase_cache;
-call_cache<Cycle, moonapside_rec> apside_cache;
-call_cache<Cycle, moonnode_rec> node_cache;
-call_cache<Cycle, moondeclmax_rec> decl_cache;
+call_cache<cycle_key, moonphase_rec> phase_cache;
+call_cache<cycle_key, moonapside_rec> apside_cache;
+call_cache<cycle_key, moonnode_rec> node_cache;
+call_cache<cycle_key, moondeclmax_rec> decl_cache;
 
-using Phase = Field<moonphase_rec>;
-constexpr keyword<Phase> phase_keys[] = {
+using phase_quantity = event_quantity<moonphase_rec>;
+constexpr keyword<phase_quantity> phase_quantities[] = {
     {"NE", {&moonphase_rec::new_moon, true, nullptr}},      {"FI", {&moonphase_rec::first_quarter, true, nullptr}},
     {"ER", {&moonphase_rec::first_quarter, true, nullptr}}, {"FU", {&moonphase_rec::full_moon, true, nullptr}},
     {"VO", {&moonphase_rec::full_moon, true, nullptr}},     {"LA", {&moonphase_rec::last_quarter, true, nullptr}},
     {"LE", {&moonphase_rec::last_quarter, true, nullptr}},
 };
 
-using Apside = Field<moonapside_rec>;
-constexpr keyword<Apside> apside_keys[] = {
+using apside_quantity = event_quantity<moonapside_rec>;
+constexpr keyword<apside_quantity> apside_quantities[] = {
     {"PE", {&moonapside_rec::perigee_parallax, false, parallax_to_metres}},
     {"PT", {&moonapside_rec::perigee_time, true, nullptr}},
     {"PZ", {&moonapside_rec::perigee_time, true, nullptr}},
@@ -121,16 +121,16 @@ constexpr keyword<Apside> apside_keys[] = {
     {"AZ", {&moonapside_rec::apogee_time, true, nullptr}},
 };
 
-using Node = Field<moonnode_rec>;
-constexpr keyword<Node> node_keys[] = {
+using node_quantity = event_quantity<moonnode_rec>;
+constexpr keyword<node_quantity> node_quantities[] = {
     {"AS", {&moonnode_rec::ascending_time, true, nullptr}},
     {"AU", {&moonnode_rec::ascending_time, true, nullptr}},
     {"DE", {&moonnode_rec::descending_time, true, nullptr}},
     {"AB", {&moonnode_rec::descending_time, true, nullptr}},
 };
 
-using Decl = Field<moondeclmax_rec>;
-constexpr keyword<Decl> decl_keys[] = {
+using decl_quantity = event_quantity<moondeclmax_rec>;
+constexpr keyword<decl_quantity> decl_quantities[] = {
     {"NO", {&moondeclmax_rec::north_decl, false, radians_to_degrees}},
     {"NT", {&moondeclmax_rec::north_time, true, nullptr}},
     {"NZ", {&moondeclmax_rec::north_time, true, nullptr}},
@@ -145,52 +145,27 @@ constexpr keyword<Decl> decl_keys[] = {
 
 extern "C" {
 
-// The local time of the new moon ("NE"), first quarter ("FI"/"ER"), full moon
-// ("FU"/"VO") or last quarter ("LA"/"LE") of a lunation (0: 2000 January 6),
-// as a host serial day number in the zone of the zone text.
-//   A lunation outside -2,265,000 to 1,872,000 (or not a number) gives NaN.
-//   Accuracy: that of the lunar-phase series, vs Meeus' example 49.a: 1 minute.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 49.
 SKYVANE_HOST void EP_moonphase(double *result, const double *lunation, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon, phase_keys,
+  lunar_event(result, lunation, subfunction, zone, phase_cache, moonphase, &moonphase_rec::new_moon, phase_quantities,
               phase_range);
 }
 
-// The Moon's distance in metres at perigee ("PE") or apogee ("AP") of an
-// anomalistic month (0: perigee of 2000 January 19), or the local time of
-// perigee ("PT"/"PZ") or apogee ("AT"/"AZ") as a host serial day number.
-//   A number outside -1,929,000 to 1,475,000 (or not a number) gives NaN.
-//   Accuracy: that of the apsides series, vs Meeus' example 50.a: 1 minute.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 50.
 SKYVANE_HOST void EP_moonapside(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time, apside_keys,
-              apside_range);
+  lunar_event(result, number, subfunction, zone, apside_cache, moonapside, &moonapside_rec::perigee_time,
+              apside_quantities, apside_range);
 }
 
-// The local time of the Moon's passage through the ascending ("AS"/"AU") or
-// descending ("DE"/"AB") node of a draconic month (0: 2000 January 21).
-//   A passage outside the range of the date functions, and a number outside
-//   -3,000,000 to 3,000,000 (or not a number), give NaN.
-//   Accuracy: that of the node series, vs Meeus' example 51.a: 1 minute.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 51.
 SKYVANE_HOST void EP_moonnode(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time, node_keys,
+  lunar_event(result, number, subfunction, zone, node_cache, moonnode, &moonnode_rec::ascending_time, node_quantities,
               node_range);
 }
 
-// The Moon's greatest northern ("NO") or southern ("SO"/"SU"/"SÜ") declination
-// of a tropical month (0: 2000 January 19) in degrees, or its local time
-// ("NT"/"NZ", "ST"/"SZ") as a host serial day number.
-//   A number outside -111,600 to 148,500 (or not a number) gives NaN.
-//   Accuracy: that of the declination series, vs Meeus' example 52.a:
-//   1 minute and 0.001 degree.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 52.
 SKYVANE_HOST void EP_moonmaxdecl(double *result, const double *number, const char *subfunction, const char *zone) {
   begin_worksheet_call();
-  lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time, decl_keys,
+  lunar_event(result, number, subfunction, zone, decl_cache, moondeclmax, &moondeclmax_rec::north_time, decl_quantities,
               decl_range);
 }
 

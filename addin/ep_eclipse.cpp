@@ -8,32 +8,33 @@
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
 #include "addin/serial_day.hpp"
+#include "addin/worksheet_functions.hpp"
 #include "events/eclipse.hpp"
 #include "numeric/constants.hpp"
 
 namespace {
 
-enum class Kinds { solar, lunar, both };
+enum class eclipse_kinds { solar, lunar, both };
 
-constexpr keyword<Kinds> kind_keys[] = {
-    {"S", Kinds::solar},
-    {"L", Kinds::lunar},
-    {"M", Kinds::lunar},
+constexpr keyword<eclipse_kinds> kind_keywords[] = {
+    {"S", eclipse_kinds::solar},
+    {"L", eclipse_kinds::lunar},
+    {"M", eclipse_kinds::lunar},
 };
 
-struct Request {
+struct eclipse_key {
   double lunation;
-  Kinds kinds;
-  bool operator==(const Request &) const = default;
+  eclipse_kinds kinds;
+  bool operator==(const eclipse_key &) const = default;
 };
 
-struct Found {
+struct eclipse_search_rec {
   eclipse_rec rec;
   int64_t position;  // the lunation the next try of the search would use
   bool found;
 };
 
-call_cache<Request, Found> cache;
+call_cache<eclipse_key, eclipse_search_rec> cache;
 
 // The lunations whose eclipses the series still describe, both bounds
 // included. Measured by sweeping every lunation outward from 0, both kinds, up
@@ -51,12 +52,12 @@ constexpr int max_tries = 24;
 // tries lunations p, p + 1, ...; both kinds try solar and lunar of each
 // lunation in turn, starting with the lunar one of floor(L) when L has a
 // fraction.
-Found search(double lunation, Kinds kinds) {
-  Found f{};
+eclipse_search_rec search(double lunation, eclipse_kinds kinds) {
+  eclipse_search_rec f{};
   f.position = static_cast<int64_t>(std::floor(lunation));
-  const bool both = kinds == Kinds::both;
+  const bool both = kinds == eclipse_kinds::both;
   if (both) f.rec.kind = lunation == std::floor(lunation) ? 1 : 0;  // flipped before the first try
-  else f.rec.kind = kinds == Kinds::lunar ? 1 : 0;
+  else f.rec.kind = kinds == eclipse_kinds::lunar ? 1 : 0;
   const int tries = both ? 2 * max_tries : max_tries;
   for (int i = 0; i < tries && f.position <= last_lunation; ++i) {
     if (both) f.rec.kind ^= 1;
@@ -70,35 +71,34 @@ Found search(double lunation, Kinds kinds) {
   return f;
 }
 
-enum class Pick { type, time, magnitude, gamma, u, lunation, penumbral, partial, total };
+enum class quantity { type, time, magnitude, gamma, u, lunation, penumbral, partial, total };
 
-constexpr keyword<Pick> picks[] = {
-    {"TY", Pick::type},      {"TI", Pick::time},      {"ZE", Pick::time},      {"MA", Pick::magnitude},
-    {"GR", Pick::magnitude}, {"GA", Pick::gamma},     {"G", Pick::gamma},      {"U", Pick::u},
-    {"LU", Pick::lunation},  {"PE", Pick::penumbral}, {"HA", Pick::penumbral}, {"PA", Pick::partial},
-    {"TO", Pick::total},
+constexpr keyword<quantity> quantities[] = {
+    {"TY", quantity::type},      {"TI", quantity::time},      {"ZE", quantity::time},      {"MA", quantity::magnitude},
+    {"GR", quantity::magnitude}, {"GA", quantity::gamma},     {"G", quantity::gamma},      {"U", quantity::u},
+    {"LU", quantity::lunation},  {"PE", quantity::penumbral}, {"HA", quantity::penumbral}, {"PA", quantity::partial},
+    {"TO", quantity::total},
 };
 
-constexpr double days_per_cen = 36525;
-
-double select(const Found &f, Kinds kinds, const char *subfunction) {
-  const Pick *p = match_word(subfunction, picks);
+double select(const eclipse_search_rec &f, eclipse_kinds kinds, const char *subfunction) {
+  const quantity *p = match_word(subfunction, quantities);
   if (p == nullptr || !f.found) return _qnan;
   const eclipse_rec &e = f.rec;
   const bool lunar = e.kind == 1;
   switch (*p) {
-    case Pick::type: return lunar ? -e.type : e.type;
-    case Pick::time: {
+    case quantity::type: return lunar ? -e.type : e.type;
+    case quantity::time: {
       const double serial = local_serial(e.max_time, local_offset(e.max_time));
       return serial_in_range(serial) ? serial : _qnan;
     }
-    case Pick::magnitude: return e.mag >= 0 ? e.mag : e.pen_mag;
-    case Pick::gamma: return e.gamma;
-    case Pick::u: return e.u;
-    case Pick::lunation: return static_cast<double>(f.position) + (kinds == Kinds::both && !lunar ? 0.5 : 0.0);
-    case Pick::penumbral: return lunar ? e.pen_semi * days_per_cen : 0;
-    case Pick::partial: return e.type > 1 ? e.par_semi * days_per_cen : 0;
-    case Pick::total: return e.type > 2 ? e.tot_semi * days_per_cen : 0;
+    case quantity::magnitude: return e.mag >= 0 ? e.mag : e.pen_mag;
+    case quantity::gamma: return e.gamma;
+    case quantity::u: return e.u;
+    case quantity::lunation:
+      return static_cast<double>(f.position) + (kinds == eclipse_kinds::both && !lunar ? 0.5 : 0.0);
+    case quantity::penumbral: return lunar ? e.pen_semi * daycen : 0;
+    case quantity::partial: return e.type > 1 ? e.par_semi * daycen : 0;
+    case quantity::total: return e.type > 2 ? e.tot_semi * daycen : 0;
   }
   return _qnan;
 }
@@ -121,24 +121,11 @@ void append(char *buffer, const char *text) {
 
 extern "C" {
 
-// A characteristic of the first solar ("S..."), lunar ("L...", "M...") or
-// either ("all", any other text) eclipse from a lunation (0: new moon of 2000
-// January 6; a fraction of the lunation starts a search of both kinds with
-// the lunar eclipse of its whole part): type ("TY", negative for a lunar
-// eclipse), local time of greatest eclipse ("TI"/"ZE", host serial day
-// number), magnitude ("MA"/"GR"), gamma ("GA"/"G"), u ("U"), the lunation
-// argument that continues the search ("LU"), semidurations in days of the
-// penumbral ("PE"/"HA"), partial ("PA") and total ("TO") phases.
-//   A lunation outside -1,338,000 to 820,000 (or not a number), and a search
-//   that finds no eclipse within 24 lunations or before the last of them,
-//   give NaN.
-//   Accuracy: Meeus' eclipse series; vs his examples 54.a and 54.b: 1 minute.
-// Source: J. Meeus, Astronomical Algorithms, 2nd ed., chapter 54.
 SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char *kind, const char *subfunction,
                              const char *zone) {
   begin_worksheet_call();
-  const Kinds *k = match_letter(kind, kind_keys);
-  const Kinds kinds = k != nullptr ? *k : Kinds::both;
+  const eclipse_kinds *k = match_letter(kind, kind_keywords);
+  const eclipse_kinds kinds = k != nullptr ? *k : eclipse_kinds::both;
   const call_zone z(zone);
   const double l = *lunation;
   if (!std::isgreaterequal(std::floor(l), first_lunation) || !std::islessequal(std::floor(l), last_lunation) ||
@@ -146,21 +133,10 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
     *result = _qnan;
     return;
   }
-  const Request r{l, kinds};
-  if (const Found *cached = cache.find(r)) {
-    *result = number_or_failure(select(*cached, kinds, subfunction));
-    return;
-  }
-  const Found fresh = search(l, kinds);
-  cache.store(r, fresh);
-  *result = number_or_failure(select(fresh, kinds, subfunction));
+  const eclipse_key key{l, kinds};
+  *result = number_or_failure(select(cache.lookup(key, [&] { return search(l, kinds); }), kinds, subfunction));
 }
 
-// The text of an eclipse type as EP_eclipse answers it: the type name from
-// the whole part of |value| modulo 8, " solar eclipse" for value >= 0 or
-// " lunar eclipse" below 0, then " (nc)" for a non-central type (above 7); in
-// German while the language is 1031. Not-a-number and infinities give
-// "Err:502".
 SKYVANE_HOST void EP_ecltype(char *result, const double *value) {
   begin_worksheet_call();
   const double v = *value;
