@@ -36,7 +36,6 @@ SKYVANE_HOST void EP_date2(double *result, const char *date) {
     *result = _qnan;
     return;
   }
-  const double serial = static_cast<double>(serial_of_t(t));
-  *result = serial_in_range(serial) ? serial : _qnan;
+  *result = serial_or_failure(static_cast<double>(serial_of_t(t)));
 }
 }

@@ -36,13 +36,10 @@ struct eclipse_search_rec {
 
 call_cache<eclipse_key, eclipse_search_rec> cache;
 
-// The lunations whose eclipses the series still describe, both bounds
-// included. Measured by sweeping every lunation outward from 0, both kinds, up
-// to the first eclipse whose gamma leaves +-1.6 or whose u leaves +-0.05
-// Earth radii (the terms in the eccentricity factor E run away beyond):
-// lunar -1,338,706 and 820,977, solar -1,345,849 and 925,615.
-constexpr double first_lunation = -1338000;
-constexpr double last_lunation = 820000;
+// The lunations whose eclipses the series still describe. Measured by sweeping every lunation outward from 0, both
+// kinds, up to the first eclipse whose gamma leaves +-1.6 or whose u leaves +-0.05 Earth radii (the terms in the
+// eccentricity factor E run away beyond): lunar -1,338,706 and 820,977, solar -1,345,849 and 925,615.
+constexpr closed_range lunations{-1338000, 820000};
 
 // Solar and lunar eclipses each recur within six lunations; a search that
 // finds none in this many tries (far outside the theory's range) gives up.
@@ -59,7 +56,7 @@ eclipse_search_rec search(double lunation, eclipse_kinds kinds) {
   if (both) f.rec.kind = lunation == std::floor(lunation) ? 1 : 0;  // flipped before the first try
   else f.rec.kind = kinds == eclipse_kinds::lunar ? 1 : 0;
   const int tries = both ? 2 * max_tries : max_tries;
-  for (int i = 0; i < tries && f.position <= last_lunation; ++i) {
+  for (int i = 0; i < tries && f.position <= lunations.last; ++i) {
     if (both) f.rec.kind ^= 1;
     eclipse(static_cast<int>(f.position), &f.rec);
     f.position += both ? f.rec.kind : 1;
@@ -87,10 +84,7 @@ double select(const eclipse_search_rec &f, eclipse_kinds kinds, const char *subf
   const bool lunar = e.kind == 1;
   switch (*p) {
     case quantity::type: return lunar ? -e.type : e.type;
-    case quantity::time: {
-      const double serial = local_serial(e.max_time, local_offset(e.max_time));
-      return serial_in_range(serial) ? serial : _qnan;
-    }
+    case quantity::time: return serial_or_failure(local_serial(e.max_time, local_offset(e.max_time)));
     case quantity::magnitude: return e.mag >= 0 ? e.mag : e.pen_mag;
     case quantity::gamma: return e.gamma;
     case quantity::u: return e.u;
@@ -128,8 +122,7 @@ SKYVANE_HOST void EP_eclipse(double *result, const double *lunation, const char 
   const eclipse_kinds kinds = k != nullptr ? *k : eclipse_kinds::both;
   const call_zone z(zone);
   const double l = *lunation;
-  if (!std::isgreaterequal(std::floor(l), first_lunation) || !std::islessequal(std::floor(l), last_lunation) ||
-      z.refused()) {
+  if (!lunations.holds(std::floor(l)) || z.refused()) {
     *result = _qnan;
     return;
   }

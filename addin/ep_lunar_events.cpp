@@ -38,14 +38,10 @@ struct cycle_key {
 // obliquity term of the series runs away beyond). The nodes stay ordered to
 // +-4,000,000, past the dates the date functions show; the event-date test of
 // lunar_event trims them there.
-struct cycle_range {
-  int32_t first, last;
-  bool holds(double x) const { return std::isgreaterequal(x, first) && std::islessequal(x, last); }
-};
-constexpr cycle_range phase_range{-2265000, 1872000};
-constexpr cycle_range apside_range{-1929000, 1475000};
-constexpr cycle_range node_range{-3000000, 3000000};
-constexpr cycle_range decl_range{-111600, 148500};
+constexpr closed_range phase_range{-2265000, 1872000};
+constexpr closed_range apside_range{-1929000, 1475000};
+constexpr closed_range node_range{-3000000, 3000000};
+constexpr closed_range decl_range{-111600, 148500};
 
 // What a key selects from a record: the local time of one of its instants, or
 // a quantity in the worksheet's unit.
@@ -59,20 +55,13 @@ struct event_quantity {
 double parallax_to_metres(double p) { return earth_radius_m / std::sin(p); }
 double radians_to_degrees(double a) { return a * _degree; }
 
-// The local serial day number of the instant t, or the failure value when the
-// date functions cannot show it.
-double event_serial(double t, long double offset) {
-  const double serial = local_serial(t, offset);
-  return serial_in_range(serial) ? serial : _qnan;
-}
-
 // The pattern of the four functions: the record of cycle *arg (from the cache
 // when *arg is that whole number), the zone, and the field the key selects.
 // A cycle number outside the function's range gives the failure value.
 template <class Rec, std::size_t N>
 void lunar_event(double *result, const double *arg, const char *subfunction, const char *zone,
                  call_cache<cycle_key, Rec> &cache, void (*compute)(int, Rec *), double Rec::*reference,
-                 const keyword<event_quantity<Rec>> (&quantities)[N], cycle_range range) {
+                 const keyword<event_quantity<Rec>> (&quantities)[N], closed_range range) {
   const double x = *arg;
   const Rec *rec = nullptr;
   if (range.holds(std::trunc(x))) {
@@ -95,7 +84,8 @@ void lunar_event(double *result, const double *arg, const char *subfunction, con
     return;
   }
   const double value = rec->*(f->member);
-  *result = number_or_failure(f->is_time ? event_serial(value, local_offset(rec->*reference)) : f->convert(value));
+  *result = number_or_failure(f->is_time ? serial_or_failure(local_serial(value, local_offset(rec->*reference)))
+                                         : f->convert(value));
 }
 
 call_cache<cycle_key, moonphase_rec> phase_cache;

@@ -1,6 +1,4 @@
 // The season worksheet function.
-#include <cmath>
-
 #include "addin/fp_status.hpp"
 #include "addin/local_time.hpp"
 #include "addin/machinery.hpp"
@@ -19,15 +17,12 @@ struct season_key {
 call_cache<season_key, season_rec> cache;
 
 // The years whose four events the search finds, each in its own year and in
-// their order (both bounds included). Measured by sweeping every whole year
+// their order. Measured by sweeping every whole year
 // outward from 2000 to the first that fails: -38819 (the Sun theory's
 // longitudes have drifted so far that the seasons come out a few weeks long)
 // and 36975 (the December solstice is not found); the range stops short of
 // both.
-constexpr double first_year = -38000;
-constexpr double last_year = 36000;
-
-bool year_in_range(double year) { return std::isgreaterequal(year, first_year) && std::islessequal(year, last_year); }
+constexpr closed_range years{-38000, 36000};
 
 constexpr keyword<double season_rec::*> quantities[] = {
     {"SP", &season_rec::march_equinox},     {"FR", &season_rec::march_equinox},
@@ -44,7 +39,7 @@ SKYVANE_HOST void EP_season(double *result, const double *year, const char *subf
   begin_worksheet_call();
   const season_key key{*year};
   const season_rec *rec = nullptr;
-  if (year_in_range(key.year)) {
+  if (years.holds(key.year)) {
     rec = &cache.lookup(key, [&] {
       season_rec s;
       season(key.year - 2000.0, &s);
@@ -57,8 +52,7 @@ SKYVANE_HOST void EP_season(double *result, const double *year, const char *subf
     *result = _qnan;
     return;
   }
-  const double serial = local_serial(rec->**event, local_offset(rec->june_solstice));
-  *result = serial_in_range(serial) ? serial : _qnan;
+  *result = serial_or_failure(local_serial(rec->**event, local_offset(rec->june_solstice)));
 }
 
 }  // extern "C"

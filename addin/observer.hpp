@@ -1,7 +1,7 @@
 // The observer of the worksheet functions.
 #pragma once
 
-#include <cmath>
+#include "addin/closed_range.hpp"
 
 // Returns 0 when both values equal the pair stored last (exact comparison;
 // 0, 0 at load), else stores them, sets the observer's lon and lat in the
@@ -10,7 +10,5 @@
 int set_observer(double lon_deg, double lat_deg);
 
 // True for a latitude (degrees) within -90 to 90, the poles included; false
-// beyond and for NaN. Quiet comparisons: a NaN leaves no exception flag.
-inline bool latitude_valid(double lat_deg) {
-  return std::isgreaterequal(lat_deg, -90.0) && std::islessequal(lat_deg, 90.0);
-}
+// beyond and for NaN.
+inline bool latitude_valid(double lat_deg) { return closed_range{-90.0, 90.0}.holds(lat_deg); }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "addin/closed_range.hpp"
 #include "numeric/constants.hpp"
 
 // Serial day number of J2000.0, 2000 January 1, 12h.
@@ -24,13 +25,13 @@ Real t_of_serial(Real serial) {
 // precision; callers round it to a double once.
 inline long double serial_of_t(long double t) { return t * daycen + serial_j2000; }
 
-// The range of serial day numbers that the date functions accept (both
-// bounds included).
+// The range of serial day numbers that the date functions accept.
 inline constexpr double serial_min = -79130607.5;
 inline constexpr double serial_max = 77741561.5;
+inline constexpr closed_range serial_range{serial_min, serial_max};
 
-// Quiet comparisons: a NaN is out of range without raising a floating-point
-// exception that a later status test would report.
-inline bool serial_in_range(double serial) {
-  return std::isgreaterequal(serial, serial_min) && std::islessequal(serial, serial_max);
-}
+inline bool serial_in_range(double serial) { return serial_range.holds(serial); }
+
+// The serial day number, or the failure value when the date functions cannot
+// show it.
+inline double serial_or_failure(double serial) { return serial_in_range(serial) ? serial : _qnan; }
