@@ -1,4 +1,3 @@
-#include <cctype>
 
 #include "addin/failure.hpp"
 #include "addin/fp_status.hpp"
@@ -11,7 +10,7 @@
 namespace {
 
 bool blank(const char *text) {
-  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+  while (is_c_space(*text)) ++text;
   return *text == '\0';
 }
 

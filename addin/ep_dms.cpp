@@ -37,7 +37,7 @@ extern "C" {
 SKYVANE_HOST void EP_dms(char *result, const double *value, const double *digits, const char *units) {
   begin_worksheet_call();
   const int n = decimals(*digits);
-  host_copy(result, dmss_fits(*value, n) ? aprint(*value, units_or(units, degree_units), n, 0) : failure_text);
+  host_copy(result, skyvane::dmss_fits(*value, n) ? aprint(*value, units_or(units, degree_units), n, 0) : failure_text);
 }
 
 SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits, const char *units) {
@@ -50,6 +50,6 @@ SKYVANE_HOST void EP_hms(char *result, const double *value, const double *digits
   }
   const double hours = static_cast<double>(dgr2(*value) * hours_per_degree);
   const int n = decimals(*digits);
-  host_copy(result, dmss_fits(hours, n) ? aprint(hours, units_or(units, hour_units), n, 0) : failure_text);
+  host_copy(result, skyvane::dmss_fits(hours, n) ? aprint(hours, units_or(units, hour_units), n, 0) : failure_text);
 }
 }

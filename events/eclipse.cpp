@@ -41,8 +41,9 @@ constexpr double amp_unit = 1e-10;
 // The full moon's M' and M terms, -0.4065 and 0.1727 days: the new moon's
 // plus 0.0010 and 0.0006 days.
 constexpr int lunar_amp_mmoon = 274, lunar_amp_msun = 164;
-// The terms in A1 = 299.77 deg + 0.107408 deg k (here 5.23165 rad + 2.318633
-// rad per century) and in Omega: 0.0003 and -0.0002 days.
+// The terms in A1 = 299.77 deg + 0.107408 deg k (here in t from J2000:
+// 5.23165 rad + 2.318633 rad per century) and in Omega: 0.0003 and -0.0002
+// days.
 constexpr double a1_c0 = 5.23165, a1_c1 = 2.318633;
 constexpr int amp_a1 = 82, amp_node = -55;
 
@@ -85,14 +86,14 @@ int32_t solar_type(double gamma, double u) {
 }
 
 // The arguments of one syzygy at its mean instant t.
-struct Syzygy {
+struct syzygy {
   double t, node;
   double pr[2 * ncomb];  // {cos, sin} of each combination
   double cos_f1, sin_f1;
 };
 
-Syzygy arguments(double t, double f) {
-  Syzygy z;
+syzygy arguments(double t, double f) {
+  syzygy z;
   z.t = t;
   z.node = static_cast<double>(k_moon(t));
   const double f1 = f - f1_node * std::sin(z.node);
@@ -107,7 +108,7 @@ Syzygy arguments(double t, double f) {
 }
 
 // The instant of greatest eclipse: the mean instant plus the periodic terms.
-double greatest_eclipse(const Syzygy &z, bool lunar) {
+double greatest_eclipse(const syzygy &z, bool lunar) {
   const double *pr = z.pr;
   const double a1 = a1_c0 + a1_c1 * z.t;
   long double s = amp_a1 * std::sin(a1) + amp_node * std::sin(z.node);
@@ -120,11 +121,11 @@ double greatest_eclipse(const Syzygy &z, bool lunar) {
 // shadow axis from the Earth's centre, u, the umbral radius on the
 // fundamental plane (both Earth radii; Meeus' P, Q, W, gamma and u), and the
 // Moon's speed relative to the shadow.
-struct Shadow {
+struct shadow {
   double gamma, u, n;
 };
 
-Shadow shadow_geometry(const Syzygy &z) {
+shadow shadow_geometry(const syzygy &z) {
   const double *pr = z.pr;
   const double p = 0.207 * pr[m + 1] + 0.0024 * pr[m2 + 1] - 0.0392 * pr[mm + 1] + 0.0116 * pr[mm2 + 1] -
                    0.0073 * pr[mm_plus_m + 1] + 0.0067 * pr[mm_minus_m + 1] + 0.0118 * pr[f1_2 + 1];
@@ -139,7 +140,7 @@ Shadow shadow_geometry(const Syzygy &z) {
 // Magnitude and type of a solar eclipse; the semidurations of the partial and
 // the central phase are the times the shadow axis takes from the penumbra's
 // (or the central zone's) edge to gamma on the fundamental plane.
-void solar_case(const Shadow &sh, eclipse_rec *e) {
+void solar_case(const shadow &sh, eclipse_rec *e) {
   const double g = std::fabs(sh.gamma), g2 = sh.gamma * sh.gamma, u = sh.u;
   e->mag = (solar_penumbra + u - g) / (0.5461 + 2 * u);
   if (!(e->mag > 0)) return;
@@ -153,7 +154,7 @@ void solar_case(const Shadow &sh, eclipse_rec *e) {
 
 // Magnitudes, type and semidurations of a lunar eclipse (Meeus' penumbral
 // and umbral radii 1.5573 + u, 1.0128 - u and 0.4678 - u).
-void lunar_case(const Shadow &sh, eclipse_rec *e) {
+void lunar_case(const shadow &sh, eclipse_rec *e) {
   const double g = std::fabs(sh.gamma), g2 = sh.gamma * sh.gamma, u = sh.u;
   e->pen_mag = (lunar_penumbra + u - g) * lunar_mag_factor;
   if (!(e->pen_mag > 0)) return;
@@ -179,9 +180,9 @@ extern "C" void eclipse(int k, eclipse_rec *e) {
     e->gamma = std::fabs(std::sin(f));
     return;
   }
-  const Syzygy z = arguments(t, f);
+  const syzygy z = arguments(t, f);
   e->max_time = greatest_eclipse(z, lunar);
-  const Shadow sh = shadow_geometry(z);
+  const shadow sh = shadow_geometry(z);
   e->gamma = sh.gamma;
   e->u = sh.u;
   if (!std::isfinite(sh.gamma) || !std::isfinite(sh.u)) return;

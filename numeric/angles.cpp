@@ -51,11 +51,11 @@ long double reduce_turn(long double v, long double m, bool negative, int code) {
 
 // The parts of dmss in extended precision: x rounded to 10^-ndec seconds
 // (ties to even), then split; each part an exact whole number or NaN.
-struct Sexagesimal {
+struct sexagesimal_parts {
   long double deg, min, sec, frac;
 };
 
-Sexagesimal split_sexagesimal(double x, int ndec) {
+sexagesimal_parts split_sexagesimal(double x, int ndec) {
   ndec = std::clamp(ndec, 0, 9);
   const int saved_rounding = fegetround();
   fesetround(FE_TONEAREST);
@@ -103,7 +103,7 @@ long double deg2(double x) {
 }
 
 int *dmss(double x, int ndec, int out[4]) {
-  const Sexagesimal parts = split_sexagesimal(x, ndec);
+  const sexagesimal_parts parts = split_sexagesimal(x, ndec);
   // Parts that do not fit 32 bits (or a NaN) become INT_MIN with the
   // invalid-operation flag, which the status test reports.
   out[0] = skyvane::trunc_to_int(parts.deg);
@@ -113,11 +113,11 @@ int *dmss(double x, int ndec, int out[4]) {
   skyvane::check_fp_status(6724);
   return out;
 }
+}
 
-bool dmss_fits(double x, int ndec) {
+bool skyvane::dmss_fits(double x, int ndec) {
   if (!std::isfinite(x)) return false;
   const long double deg = split_sexagesimal(x, ndec).deg;
   return std::isgreaterequal(deg, static_cast<long double>(INT32_MIN)) &&
          std::islessequal(deg, static_cast<long double>(INT32_MAX));
-}
 }

@@ -24,8 +24,14 @@ SKYVANE_API long double deg2(double x);
 // even), every part with the sign of x; ndec is taken within 0..9. Returns
 // out. Error code 6724.
 SKYVANE_API int *dmss(double x, int ndec, int out[4]);
-// True when every part of dmss(x, ndec) fits a 32-bit integer: x is a number
-// and its whole degrees (hours), after the rounding, lie within
-// -2147483648..2147483647. Raises no floating-point exception.
-SKYVANE_API bool dmss_fits(double x, int ndec);
 }
+
+namespace skyvane {
+
+// True when every part of dmss(x, ndec) fits a 32-bit integer: x is finite
+// and its whole degrees (hours), after the rounding, lie within
+// -2147483648..2147483647. Sets none of the error flags (invalid, overflow,
+// divide-by-zero) that the status test reports.
+bool dmss_fits(double x, int ndec);
+
+}  // namespace skyvane

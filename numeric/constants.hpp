@@ -61,14 +61,14 @@ inline constexpr double au_light_s = 499.004782;
 // The same in days (the reciprocal of the speed of light, 173.14463331 AU per
 // day) and in Julian centuries. The light time in days is formed as
 // au_light_s times 1/86400, one unit in the last place below the quotient
-// au_light_s / 86400; the context's velocities have always been scaled with it,
+// au_light_s / 86400, the value the context's velocities are scaled with,
 // and the centuries follow from it by one division.
 inline constexpr double au_light_days = au_light_s * (1.0 / 86400.0);
 inline constexpr double au_light_cy = au_light_days / 36525.0;
 // The distance light travels in one millisecond (AU), the light-time
 // correction's settling limit: 1e-3 / au_light_s rounded one unit in the last
-// place up, as the limit has always been held (the comparisons with it decide
-// the number of light-time steps, so its bits stay).
+// place up. The comparisons with it decide the number of light-time steps,
+// so these are the bits the limit is held to.
 inline constexpr double light_ms_au = 2.0039888114739556e-06;
 
 // The calendar's year limit: the largest |year| whose 10000-fold (the year

@@ -96,7 +96,7 @@ void precess(double v[3], bool ecl, double t0, double dt) {
 }
 
 // One call's frames and what the four stages share.
-struct Request {
+struct transform_request {
   const transform_spec &spec;
   const date_context &c;
   Frame src, dst;
@@ -107,7 +107,7 @@ struct Request {
 
 // Plane and source equinox: the vector into the target plane, of the date's
 // mean or true frame (of J2000 for a J2000 request).
-void source_equinox(const Request &r, double v[3]) {
+void source_equinox(const transform_request &r, double v[3]) {
   const date_context &c = r.c;
   if (r.j2000) {
     change_plane(v, r.src_ecl, r.dst_ecl, e2000[0], e2000[1]);
@@ -134,7 +134,7 @@ void source_equinox(const Request &r, double v[3]) {
 }
 
 // Centre shift in the target plane, through the geocentre.
-void shift_centre(const Request &r, double v[3]) {
+void shift_centre(const transform_request &r, double v[3]) {
   const date_context &c = r.c;
   const Frame src = r.src, dst = r.dst;
   if (!(src.centre == geocentric || src.centre != dst.centre)) return;
@@ -166,7 +166,7 @@ void shift_centre(const Request &r, double v[3]) {
 // Kind: nutation turns the mean frame into the true one; deflection and
 // aberration are applied and removed in the mean frame of the date, the
 // frame of the Earth's velocity and the Sun in the context.
-void change_kind(const Request &r, double v[3]) {
+void change_kind(const transform_request &r, double v[3]) {
   const Frame src = r.src, dst = r.dst;
   if (r.j2000 || src.type == dst.type) return;
   if (src.type != mean) true_to_mean(v, r.c, r.dst_ecl);
@@ -176,7 +176,7 @@ void change_kind(const Request &r, double v[3]) {
 }
 
 // Target equinox.
-void target_equinox(const Request &r, double v[3]) {
+void target_equinox(const transform_request &r, double v[3]) {
   if (r.j2000) {
     if (r.spec.target_equinox_mode != 1) {
       double angles[9], m[9];
@@ -203,7 +203,7 @@ double *transform(const transform_spec *spec, const double in[3], double out[3])
   }
   const bool src_ecl = src.plane == ecliptic, dst_ecl = dst.plane == ecliptic;
   const bool j2000 = spec->source_equinox_mode == 1 && src.type == mean && dst.type == mean;
-  const Request r{*spec, *fun, src, dst, src_ecl, dst_ecl, j2000, fun->fund[0]};
+  const transform_request r{*spec, *fun, src, dst, src_ecl, dst_ecl, j2000, fun->fund[0]};
   dupvec(in, out);
   if (src.plane == horizontal) hor_equ(out, out);
   source_equinox(r, out);

@@ -30,13 +30,13 @@ void check_rows(int m) {
 
 // sum amp[0] sin(theta) and sum amp[1] cos(theta) in extended precision, in
 // table order.
-struct Sums {
+struct sin_cos_sum {
   long double sin, cos;
 };
 
-Sums sin_cos_sums(int n, int m, const eval_term *terms) {
+sin_cos_sum sin_cos_sums(int n, int m, const eval_term *terms) {
   check_rows(m);
-  Sums sum{0.0L, 0.0L};
+  sin_cos_sum sum{0.0L, 0.0L};
   for (int i = 0; i < n; ++i) {
     const Angle a = term_angle(terms[i], m);
     sum.sin += static_cast<long double>(terms[i].amp[0]) * a.sin;
@@ -48,7 +48,7 @@ Sums sin_cos_sums(int n, int m, const eval_term *terms) {
 }  // namespace
 
 void __eval(int n, int m, const eval_term *terms, double out[2], double scale) {
-  const Sums sum = sin_cos_sums(n, m, terms);
+  const sin_cos_sum sum = sin_cos_sums(n, m, terms);
   out[1] = static_cast<double>(out[1] + sum.sin * scale);
   out[0] = static_cast<double>(out[0] + sum.cos * scale);
 }
@@ -64,7 +64,7 @@ void __eval2(int n, int m, const eval_term *terms, double out[1], double scale) 
 }
 
 void __eval3(int n, int m, const eval_term *terms, double out[1], double scale) {
-  const Sums sum = sin_cos_sums(n, m, terms);
+  const sin_cos_sum sum = sin_cos_sums(n, m, terms);
   out[0] = static_cast<double>(out[0] + (sum.sin + sum.cos) * scale);
 }
 

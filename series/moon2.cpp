@@ -22,7 +22,7 @@ constexpr double light_time_arcsec_km = -270943.3872;
 
 // The arguments of the written-out terms (rad).
 enum argument { L, Mp, F, D, V, E, J, S };
-struct Arguments {
+struct moon2_arguments {
   double x[8];
   double &operator[](argument k) { return x[k]; }
   double operator[](argument k) const { return x[k]; }
@@ -62,7 +62,7 @@ constexpr written_term longitude_terms[] = {
 };
 
 // One written-out term at t, powers = {1, s1, s2}.
-double written_out(const written_term &k, const Arguments &a, double t, const double (&powers)[3]) {
+double written_out(const written_term &k, const moon2_arguments &a, double t, const double (&powers)[3]) {
   double x = k.args[0].mult * a[k.args[0].arg];
   for (int i = 1; i < k.nargs; ++i) x += k.args[i].mult * a[k.args[i].arg];
   if (k.phase != 0) x += k.phase;
@@ -100,7 +100,7 @@ void main_problem(double s1, double s2, double s3, double s4, double out[3]) {
 
 // The planetary and Earth-figure tables, the written-out terms and the light
 // time; a holds L, M', F and D, the planets' mean longitudes are added here.
-void planetary(Arguments a, double t, double s1, double s2, double out[3]) {
+void planetary(moon2_arguments a, double t, double s1, double s2, double out[3]) {
   const double v = static_cast<double>(l0_venus(t));
   const double e = static_cast<double>(l0_earth(t));
   const double ma = static_cast<double>(l0_mars(t));

@@ -11,19 +11,18 @@ namespace {
 // point in a copy of this size).
 constexpr std::size_t max_comma_number = 255;
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_hex_digit(char c) { return is_decimal_digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
 bool is_separator(char c) { return c == '.' || c == ','; }
 
 // Digits with at most one decimal separator: where they end and where a
 // comma among them stands (null when none); end null when there is no digit.
-struct Mantissa {
+struct mantissa_span {
   const char *end;
   const char *comma;
 };
 
-Mantissa mantissa(const char *p, bool (*digit)(char)) {
+mantissa_span mantissa(const char *p, bool (*digit)(char)) {
   bool any = false;
   while (digit(*p)) ++p, any = true;
   const char *comma = nullptr;
@@ -96,16 +95,16 @@ bool convert(const char *first, const char *last, const char *comma, bool hex, d
 double read_number(const char *s, const char **end) {
   *end = s;
   const char *p = s;
-  while (is_space(*p)) ++p;
+  while (is_c_space(*p)) ++p;
   const bool negative = *p == '-';
   if (*p == '+' || *p == '-') ++p;
   double v = 0;
   const char *last = nullptr;
   const bool hex_prefix = p[0] == '0' && (p[1] | 0x20) == 'x';
-  if (const Mantissa hex = hex_prefix ? mantissa(p + 2, is_hex_digit) : Mantissa{}; hex.end != nullptr) {
+  if (const mantissa_span hex = hex_prefix ? mantissa(p + 2, is_hex_digit) : mantissa_span{}; hex.end != nullptr) {
     last = exponent_end(hex.end, 'p');
     if (!convert(p + 2, last, hex.comma, true, v)) return 0;
-  } else if (const Mantissa m = mantissa(p, is_decimal_digit); m.end != nullptr) {
+  } else if (const mantissa_span m = mantissa(p, is_decimal_digit); m.end != nullptr) {
     last = exponent_end(m.end, 'e');
     if (!convert(p, last, m.comma, false, v)) return 0;
   } else {

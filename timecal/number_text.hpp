@@ -11,3 +11,7 @@
 // Notes:    a number with a decimal comma of more than 255 characters (longer
 //           than any host text) reads as no number.
 double read_number(const char *s, const char **end);
+
+// White space as the C locale has it (space, \t, \n, \v, \f, \r), in every
+// locale: the one white space of the texts the add-in reads.
+inline bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }

@@ -18,13 +18,11 @@ namespace {
 
 // Besselian epochs: B = 1900 + (JD - 2415020.31352) / 365.242198781 (Lieske
 // 1979, A&A 73, 282), so J2000.0 (JD 2451545.0) is B2000.00127751, and one
-// Besselian year is 0.009999786414261984 Julian centuries (365.2421987809
-// days / 36525: the tropical year to ten decimals, within 1e-10 day of
-// Lieske's).
+// Besselian year is 0.009999786414261984 Julian centuries (365.24219878092
+// days / 36525, within 1e-10 day of Lieske's 365.242198781).
 constexpr double besselian_epoch_j2000 = 2000.00127751;
 constexpr double cy_per_besselian_year = 0.009999786414261984;
 
-bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool is_alpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool same_letter(char a, char b) {
@@ -32,7 +30,7 @@ bool same_letter(char a, char b) {
 }
 
 const char *skip_space(const char *s) {
-  while (is_space(*s)) ++s;
+  while (is_c_space(*s)) ++s;
   return s;
 }
 
