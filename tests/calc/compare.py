@@ -104,7 +104,7 @@ def main():
     opts = ap.parse_args()
     addin = AddIn(os.path.join(opts.build, "libskyvane.so"), GERMAN if opts.lang == "de" else ENGLISH)
     failures = 0
-    with O.Office(opts.build, opts.lang, list_extensions=True) as office:
+    with O.Office(opts.build, opts.lang) as office:
         for n, path in enumerate(opts.sheets):
             formulas = read_sheet(path)
             doc = office.load_csv(path)
