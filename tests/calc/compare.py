@@ -9,8 +9,8 @@ checks every cell against the same call made directly into the add-in:
 - the same formulas typed (as into a cell) with the names in lower case and in
   mixed case;
 - the function wizard's list against the add-in's catalogue;
-- the extension's name, description and publisher, as `unopkg list` and the
-  Extension Manager show them;
+- with --all, the extension's name, description and publisher, as
+  `unopkg list` and the Extension Manager show them;
 - with --save DIR, the first sheet saved as DIR/<lang>.ods, .fods and .xlsx,
   with DIR/<lang>.json recording each formula cell's stored formula and value,
   for reload.py.
@@ -98,7 +98,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(O.TOP, "build"))
     ap.add_argument("--lang", default="en", choices=["en", "de"])
-    ap.add_argument("--all", action="store_true", help="the first sheet must call every function of the catalogue")
+    ap.add_argument("--all", action="store_true",
+                    help="the first sheet must call every function of the catalogue; check the extension's description")
     ap.add_argument("--save", help="folder for the first sheet saved as .ods and .xlsx")
     ap.add_argument("sheets", nargs="+")
     opts = ap.parse_args()
@@ -142,7 +143,8 @@ def main():
             doc.close(True)
             failures += found
         failures += check_catalogue(office, addin)
-        failures += check_extension(office)
+        if opts.all:
+            failures += check_extension(office)
     return 1 if failures else 0
 
 
