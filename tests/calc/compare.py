@@ -27,7 +27,7 @@ import os
 import sys
 
 import office as O
-from direct_calls import AddIn, ENGLISH, GERMAN, NAME, PROGRAMMATIC_PREFIX, evaluate  # noqa: F401 (reload.py takes evaluate from here)
+from direct_calls import AddIn, ENGLISH, GERMAN, NAME, PROGRAMMATIC_PREFIX, evaluate
 from catalogue import check_catalogue
 from extension import check_extension
 
