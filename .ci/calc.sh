@@ -26,6 +26,14 @@ localedef -i de_DE -f ISO-8859-1 "$locales/de_DE.ISO-8859-1" >/dev/null 2>&1 || 
 
 status=0
 export LC_ALL=C.UTF-8
+# A misspelt option of scripts/calc is refused (exit status 2), last or not,
+# never taken for the sheet.
+for args in "--rwa" "--lang de --rwa" "--rwa examples/tour.csv"; do
+  refused=0
+  # shellcheck disable=SC2086
+  scripts/calc --build "$build" $args >/dev/null 2>&1 || refused=$?
+  [ $refused -eq 2 ] || { echo "scripts/calc $args: exit status $refused, not 2"; status=1; }
+done
 /usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang en --save "$saved" \
   examples/tour.csv tests/calc/texts.csv || status=1
 /usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang de --save "$saved" examples/tour-de.csv || status=1
