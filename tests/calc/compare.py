@@ -13,9 +13,11 @@ checks every cell against the same call made directly into the add-in:
   `unopkg list` and the Extension Manager show them;
 - with --save DIR, the first sheet saved as DIR/<lang>.ods, .fods and .xlsx,
   with DIR/<lang>.json recording each formula cell's stored formula and value,
-  for reload.py.
+  for reload.py;
+- with --docs (English only), the English examples of the function reference
+  typed into a new sheet as docs.py types them.
 
-    compare.py --build DIR --lang en|de [--all] [--save DIR] SHEET.csv...
+    compare.py --build DIR --lang en|de [--all] [--save DIR] [--docs] SHEET.csv...
 
 Formulas are add-in calls whose arguments are numbers, quoted texts, sums and
 differences of these, or further add-in calls. Exit status 1 on any mismatch.
@@ -30,6 +32,7 @@ import office as O
 from direct_calls import AddIn, ENGLISH, GERMAN, NAME, PROGRAMMATIC_PREFIX, evaluate
 from catalogue import check_catalogue
 from extension import check_extension
+import docs
 
 
 def outside_texts(formula, change):
@@ -101,8 +104,16 @@ def main():
     ap.add_argument("--all", action="store_true",
                     help="the first sheet must call every function of the catalogue; check the extension's description")
     ap.add_argument("--save", help="folder for the first sheet saved as .ods and .xlsx")
+    ap.add_argument("--docs", action="store_true",
+                    help="also type the English examples of docs/functions.md into a new sheet (--lang en)")
     ap.add_argument("sheets", nargs="+")
     opts = ap.parse_args()
+    if opts.docs:
+        if opts.lang != "en":
+            ap.error("--docs: the English examples only; the German ones need the German locale setting (docs.py)")
+        # The office runs in the reference's clock zone; the sheets' cells do
+        # not depend on the zone.
+        os.environ["TZ"] = docs.EXAMPLE_ZONE
     addin = AddIn(os.path.join(opts.build, "libskyvane.so"), GERMAN if opts.lang == "de" else ENGLISH)
     failures = 0
     with O.Office(opts.build, opts.lang) as office:
@@ -145,6 +156,8 @@ def main():
         failures += check_catalogue(office, addin)
         if opts.all:
             failures += check_extension(office)
+        if opts.docs:
+            failures += docs.check_examples(office, ENGLISH, docs.DOCS)
     return 1 if failures else 0
 
 
