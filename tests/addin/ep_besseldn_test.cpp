@@ -7,18 +7,15 @@
 
 #include <erfa.h>
 
+#include "support/serial_dates.hpp"
 #include "support/test_host.hpp"
 
 using namespace skyvane::test;
 
 namespace {
 
-constexpr double degree = 3.141592653589793 / 180;
 constexpr double arcsec_deg = 1.0 / 3600;
 
-// Serial day numbers (days since 1899 December 30, 0h) read as TD.
-constexpr double serial_of_jd(double jd) { return jd - 2415018.5; }
-constexpr double j2000 = 36526.5;
 constexpr double venus_1992_12_20 = serial_of_jd(2448976.5);
 
 double besseldn(test_host &host, double date, const char *key) { return host.number("EP_besseldn", {date, key}); }

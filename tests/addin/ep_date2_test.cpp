@@ -2,9 +2,7 @@
 #include <clocale>
 #include <cmath>
 #include <ctime>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -99,26 +97,14 @@ void check_separators(test_host &host) {
 TEST(Date2, DecimalPointOrCommaInTheCLocale) { with_started_host(check_separators); }
 
 TEST(Date2, DecimalPointOrCommaInAGermanLocale) {
-  // A host whose process runs in a German locale, built for this test
-  // (localedef from the system's locale sources, into a temporary directory
-  // named by LOCPATH).
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("skyvane-date-locale-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string command =
-      "localedef -i de_DE -f ISO-8859-1 '" + (dir / "de_DE.ISO-8859-1").string() + "' >/dev/null 2>&1";
-  const bool have_locale = std::system(command.c_str()) == 0;
-  if (have_locale) {
-    in_fresh_process([&] {
-      setenv("LOCPATH", dir.c_str(), 1);
-      ASSERT_STREQ(std::setlocale(LC_NUMERIC, "de_DE.ISO-8859-1"), "de_DE.ISO-8859-1");
-      test_host host;
-      host.start();
-      check_separators(host);
-    });
-  }
-  std::filesystem::remove_all(dir);
-  if (!have_locale) GTEST_SKIP() << "no German locale could be built (localedef, locales sources)";
+  // A host whose process runs in a German locale.
+  const bool ran = in_fresh_process_with_german_locale([] {
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, german_locale), german_locale);
+    test_host host;
+    host.start();
+    check_separators(host);
+  });
+  if (!ran) GTEST_SKIP() << "no German locale could be built (localedef, locales sources)";
 }
 
 }  // namespace

@@ -4,15 +4,16 @@
 #include <initializer_list>
 #include <string>
 
+#include "support/serial_dates.hpp"
 #include "support/test_host.hpp"
 
 namespace {
 
 using skyvane::test::host_german;
 using skyvane::test::in_fresh_process;
+using skyvane::test::jd_of_serial_zero;
 using skyvane::test::test_host;
 
-constexpr double serial_jd = 2415018.5;  // Julian day of host serial 0
 constexpr double minute = 1.0 / 1440;
 
 double eclipse(test_host &h, double lunation, const char *kind, const char *key, const char *zone = "UT") {
@@ -26,7 +27,7 @@ TEST(Eclipses, MeeusExamplesThroughTheSheet) {
     // Meeus, Astronomical Algorithms, 2nd ed., example 54.a: the partial
     // solar eclipse of 1993 May 21 (dynamical time with the zone "TD").
     EXPECT_EQ(eclipse(h, -82, "solar", "TY"), 2);
-    EXPECT_NEAR(eclipse(h, -82, "solar", "TI", "TD"), 2449129.0979 - serial_jd, 0.2 * minute);
+    EXPECT_NEAR(eclipse(h, -82, "solar", "TI", "TD"), 2449129.0979 - jd_of_serial_zero, 0.2 * minute);
     EXPECT_NEAR(eclipse(h, -82, "solar", "G"), 1.1348, 1e-4);
     EXPECT_NEAR(eclipse(h, -82, "solar", "U"), 0.0097, 1e-4);
     EXPECT_NEAR(eclipse(h, -82, "solar", "MA"), 0.740, 1e-3);
@@ -35,7 +36,7 @@ TEST(Eclipses, MeeusExamplesThroughTheSheet) {
     EXPECT_EQ(eclipse(h, -82, "solar", "PE"), 0);  // nor by a solar one
     // Example 54.b: the penumbral lunar eclipse of 1973 June 15, semiduration 101.5 min.
     EXPECT_EQ(eclipse(h, -329, "lunar", "TY"), -1);
-    EXPECT_NEAR(eclipse(h, -329, "lunar", "TI", "TD"), 2441849.3687 - serial_jd, 0.2 * minute);
+    EXPECT_NEAR(eclipse(h, -329, "lunar", "TI", "TD"), 2441849.3687 - jd_of_serial_zero, 0.2 * minute);
     EXPECT_NEAR(eclipse(h, -329, "lunar", "GA"), -1.3249, 1e-4);
     EXPECT_NEAR(eclipse(h, -329, "lunar", "MA"), 0.4625, 1e-4);  // penumbral: the umbral one is negative
     EXPECT_NEAR(eclipse(h, -329, "lunar", "PE") * 1440, 101.5, 0.1);

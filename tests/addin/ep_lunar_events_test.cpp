@@ -4,15 +4,16 @@
 #include <initializer_list>
 #include <string>
 
+#include "support/serial_dates.hpp"
 #include "support/test_host.hpp"
 
 namespace {
 
 using skyvane::test::cell;
 using skyvane::test::in_fresh_process;
+using skyvane::test::jd_of_serial_zero;
 using skyvane::test::test_host;
 
-constexpr double serial_jd = 2415018.5;  // Julian day of host serial 0
 constexpr double minute = 1.0 / 1440;
 constexpr double arcsec = M_PI / 648000;
 
@@ -29,12 +30,12 @@ TEST(LunarEvents, MeeusExamplesInDynamicalTime) {
       const char *source;
     };
     const Case cases[] = {
-        {"EP_moonphase", -283, "NE", 2443192.65118 - serial_jd, 0.5 * minute, "49.a new moon 1977 Feb"},
+        {"EP_moonphase", -283, "NE", 2443192.65118 - jd_of_serial_zero, 0.5 * minute, "49.a new moon 1977 Feb"},
         // Meeus counts the apsides from 1999 December 22: his k = -148.5 is month -150 here.
-        {"EP_moonapside", -150, "AT", 2447442.3543 - serial_jd, 0.25 * minute, "50.a apogee 1988 Oct"},
+        {"EP_moonapside", -150, "AT", 2447442.3543 - jd_of_serial_zero, 0.25 * minute, "50.a apogee 1988 Oct"},
         {"EP_moonapside", -150, "AP", 6378137 / std::sin(3240.679 * arcsec), 1000, "50.a distance, m"},
-        {"EP_moonnode", -170, "AS", 2446938.76803 - serial_jd, 0.5 * minute, "51.a ascending node 1987 May"},
-        {"EP_moonmaxdecl", -148, "NT", 2447518.3346 - serial_jd, 0.5 * minute, "52.a northern 1988 Dec"},
+        {"EP_moonnode", -170, "AS", 2446938.76803 - jd_of_serial_zero, 0.5 * minute, "51.a ascending node 1987 May"},
+        {"EP_moonmaxdecl", -148, "NT", 2447518.3346 - jd_of_serial_zero, 0.5 * minute, "52.a northern 1988 Dec"},
         {"EP_moonmaxdecl", -148, "NO", 28.1562, 0.001, "52.a greatest declination, deg"},
     };
     for (const Case &c : cases)

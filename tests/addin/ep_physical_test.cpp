@@ -7,17 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/serial_dates.hpp"
 #include "support/test_host.hpp"
 
 using namespace skyvane::test;
 
 namespace {
 
-constexpr double degree = 3.141592653589793 / 180;
-
-// Serial day numbers (days since 1899 December 30, 0h) read as TD.
-constexpr double serial_of_jd(double jd) { return jd - 2415018.5; }
-constexpr double j2000 = 36526.5;
 constexpr double moon_1992_04_12 = serial_of_jd(2448724.5);
 constexpr double venus_1992_12_20 = serial_of_jd(2448976.5);
 constexpr double saturn_1992_12_16 = serial_of_jd(2448972.5);

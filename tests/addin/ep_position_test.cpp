@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/serial_dates.hpp"
 #include "support/test_host.hpp"
 
 #include <erfa.h>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr double deg = 0.017453292519943295;
 constexpr double arcsec = deg / 3600;
-constexpr double serial_of_jd0 = 2415018.5;  // serial day number 0 as a Julian day
 
 struct request {
   const char *object, *centre, *plane, *type, *equinox;
@@ -69,7 +69,7 @@ struct mean_chain {
 
 mean_chain mean_place_of_date(test_host &host, const char *planet, double serial) {
   mean_chain m{};
-  const double t_days = serial + serial_of_jd0 - 2451545.0;
+  const double t_days = serial + jd_of_serial_zero - 2451545.0;
   xyz(host, serial, {"Earth", "H", "EQ", "M", "D"}, m.earth);
   eraPmat76(2451545.0, t_days, m.p_t);
   double tau = 0;
@@ -99,7 +99,7 @@ TEST(Position, MeeusVenusExample33a) {
   in_fresh_process([] {
     test_host host;
     host.start();
-    const double serial = 2448976.5 - serial_of_jd0;
+    const double serial = 2448976.5 - jd_of_serial_zero;
     const request venus{"Venus", "G", "EQ", "A", "D"};
     const place p = place_of(host, serial, venus);
     expect_angle(p.lon, hms(21, 4, 41.454), 1 * arcsec, "right ascension");
@@ -114,7 +114,7 @@ TEST(Position, MeeusSunExample25b) {
   in_fresh_process([] {
     test_host host;
     host.start();
-    const double serial = 2448908.5 - serial_of_jd0;
+    const double serial = 2448908.5 - jd_of_serial_zero;
     const place p = place_of(host, serial, {"Sonne", "G", "\xC4quator", "S", "D"});
     expect_angle(p.lon, hms(13, 13, 30.749), 0.05 * arcsec, "right ascension");
     expect_angle(p.lat, dms(-7, 47, 1.74), 0.05 * arcsec, "declination");
@@ -135,7 +135,7 @@ TEST(Position, MeeusHorizontalExample13b) {
     host.start();
     const auto dt = reinterpret_cast<long double (*)(double)>(host.symbol("dt"));
     ASSERT_NE(dt, nullptr);
-    const double ut_serial = 2446895.5 + (19 + 21 / 60.0) / 24 - serial_of_jd0;
+    const double ut_serial = 2446895.5 + (19 + 21 / 60.0) / 24 - jd_of_serial_zero;
     double serial = ut_serial;
     for (int i = 0; i < 2; ++i) serial = ut_serial + static_cast<double>(dt((serial - 36526.5) / 36525)) * 36525;
     const request r{"Venus", "G", "HO", "A", "D", 77 + 3 / 60.0 + 56 / 3600.0, 38 + 55 / 60.0 + 17 / 3600.0};
@@ -158,7 +158,7 @@ TEST(Position, ApparentPlacesAgreeWithAnErfaChain) {
     double worst = 0;
     for (const char *planet : {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Neptune", "Pluto"}) {
       for (double jd : {2433282.5, 2448976.5, 2460000.5, 2469807.5}) {
-        const double serial = jd - serial_of_jd0, t_days = jd - 2451545.0;
+        const double serial = jd - jd_of_serial_zero, t_days = jd - 2451545.0;
         mean_chain m = mean_place_of_date(host, planet, serial);
         double p[3], q[3], e[3], p1[3], p2[3], app[3], nm[3][3], len;
         eraPn(m.geo, &len, p);
@@ -206,7 +206,7 @@ TEST(Position, TrueAndApparentPlacesOfAnotherEquinoxAgreeWithAnErfaChain) {
     double worst_equ = 0, worst_ecl = 0;
     for (const char *planet : {"Mars", "Jupiter"}) {
       for (double serial : {30000.5, 36526.5, 45000.5}) {
-        const double jd = serial + serial_of_jd0, t_days = jd - 2451545.0;
+        const double jd = serial + jd_of_serial_zero, t_days = jd - 2451545.0;
         // The mean geocentric place of the date with its light time, the
         // Earth's velocity / c, as in the chain above.
         mean_chain m = mean_place_of_date(host, planet, serial);
@@ -286,7 +286,7 @@ TEST(Position, EpochEquinoxesArePrecessedMeanPlaces) {
   in_fresh_process([] {
     test_host host;
     host.start();
-    const double serial = 2448976.5 - serial_of_jd0;
+    const double serial = 2448976.5 - jd_of_serial_zero;
     const request j2000{"Mars", "G", "EQ", "M", "J2000"};
     const double x0[3] = {ep(host, serial, j2000, "X"), ep(host, serial, j2000, "Y"), ep(host, serial, j2000, "Z")};
     struct Case {
@@ -322,7 +322,7 @@ TEST(Position, AnEpochAtTheDateItself) {
       double serial;
       const char *epoch;
     };
-    const Case cases[] = {{36526.5, "J2000"}, {2440000.5 - serial_of_jd0, "JD2440000.5"}};
+    const Case cases[] = {{36526.5, "J2000"}, {2440000.5 - jd_of_serial_zero, "JD2440000.5"}};
     for (const Case &c : cases) {
       SCOPED_TRACE(c.epoch);
       for (const char *sub : {"X", "Y", "Z"})
@@ -349,7 +349,7 @@ TEST(Position, OriginsAndCentres) {
   in_fresh_process([] {
     test_host host;
     host.start();
-    const double serial = 2448908.5 - serial_of_jd0;
+    const double serial = 2448908.5 - jd_of_serial_zero;
     // The Earth seen from the geocentre and the Sun from the Sun: all zero,
     // in every plane and kind.
     for (const char *plane : {"EK", "EQ", "HO"}) {
@@ -381,7 +381,7 @@ TEST(Position, LightTimeByObjectAndCentre) {
   in_fresh_process([] {
     test_host host;
     host.start();
-    const double serial = 2448976.5 - serial_of_jd0;
+    const double serial = 2448976.5 - jd_of_serial_zero;
     // Heliocentric planets: no light time, distance = radius vector (the
     // apparent kind would change the length by its aberration).
     for (const char *type : {"M", "T"}) {

@@ -7,14 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/serial_dates.hpp"
 #include "support/test_host.hpp"
 
 using namespace skyvane::test;
 
 namespace {
 
-constexpr double serial_of_jd(double jd) { return jd - 2415018.5; }
-constexpr double j2000 = 36526.5;
 constexpr double sun_1992_10_13 = serial_of_jd(2448908.5);
 constexpr double moon_1992_04_12 = serial_of_jd(2448724.5);
 constexpr double mars_1992_11_09 = serial_of_jd(2448935.5);

@@ -8,14 +8,14 @@
 
 #include <erfa.h>
 
+#include "support/serial_dates.hpp"
 #include "support/test_host.hpp"
 
 using namespace skyvane::test;
 
 namespace {
 
-// 2000 January 1.5 TT (J2000.0) and 1900 January 0.5 TT as serial day numbers.
-constexpr double j2000 = 36526.5;
+// 1900 January 0.5 TT as a serial day number.
 constexpr double j1900 = 1.5;
 
 double position(test_host &host, double date, const char *object, const char *subfunction, const char *centre,

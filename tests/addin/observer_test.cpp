@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/serial_dates.hpp"
 #include "support/test_host.hpp"
 
 using namespace skyvane::test;
 
 namespace {
-
-constexpr double j2000 = 36526.5;
 
 // The observer block of the exported date context: 93 doubles into fk5.
 struct observer {

@@ -6,7 +6,6 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -223,26 +222,15 @@ TEST(ZoneText, AZoneNameBeyond255CharactersArrivesCut) {
 }
 
 TEST(ZoneText, HoursTakeEitherSeparatorInAGermanLocale) {
-  // A host whose process runs in a German locale (built for this test with
-  // localedef from the system's locale sources, into a temporary directory
-  // named by LOCPATH): the hours read as in the C locale.
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("skyvane-locale-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string command =
-      "localedef -i de_DE -f ISO-8859-1 '" + (dir / "de_DE.ISO-8859-1").string() + "' >/dev/null 2>&1";
-  const bool have_locale = std::system(command.c_str()) == 0;
-  if (have_locale) {
-    in_fresh_process([&] {
-      setenv("LOCPATH", dir.c_str(), 1);
-      set_environment("UTC0", "de_DE.ISO-8859-1");
-      ASSERT_STREQ(std::setlocale(LC_NUMERIC, ""), "de_DE.ISO-8859-1");
-      test_host host;
-      host.start();
-      check_zones(host, {{"1,5", "", 1.5}, {"1.5", "", 1.5}, {"-5,5IST", "IST", -5.5}, {"-5.5IST", "IST", -5.5}});
-      EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "de_DE.ISO-8859-1");
-    });
-  }
-  std::filesystem::remove_all(dir);
-  if (!have_locale) GTEST_SKIP() << "no German locale could be built (localedef, locales sources)";
+  // A host whose process runs in a German locale: the hours read as in the C
+  // locale.
+  const bool ran = in_fresh_process_with_german_locale([] {
+    set_environment("UTC0", german_locale);
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, ""), german_locale);
+    test_host host;
+    host.start();
+    check_zones(host, {{"1,5", "", 1.5}, {"1.5", "", 1.5}, {"-5,5IST", "IST", -5.5}, {"-5.5IST", "IST", -5.5}});
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), german_locale);
+  });
+  if (!ran) GTEST_SKIP() << "no German locale could be built (localedef, locales sources)";
 }

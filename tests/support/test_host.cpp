@@ -6,9 +6,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,23 @@ void in_fresh_process(const std::function<void()> &scenario) {
   if (WIFSIGNALED(status)) ADD_FAILURE() << "in_fresh_process: the scenario died of signal " << WTERMSIG(status);
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     ADD_FAILURE() << "in_fresh_process: the scenario failed (see the failures above)";
+}
+
+bool in_fresh_process_with_german_locale(const std::function<void()> &scenario) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("skyvane-locale-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string command =
+      "localedef -i de_DE -f ISO-8859-1 '" + (dir / german_locale).string() + "' >/dev/null 2>&1";
+  const bool built = std::system(command.c_str()) == 0;
+  if (built) {
+    in_fresh_process([&] {
+      setenv("LOCPATH", dir.c_str(), 1);
+      scenario();
+    });
+  }
+  std::filesystem::remove_all(dir);
+  return built;
 }
 
 }  // namespace skyvane::test

@@ -170,6 +170,16 @@ bool library_loaded(const std::string &library_path);
 // test_host; the parent must not have loaded the library (checked).
 void in_fresh_process(const std::function<void()> &scenario);
 
+// The German locale that the locale tests run the add-in under.
+inline constexpr char german_locale[] = "de_DE.ISO-8859-1";
+
+// Builds german_locale with localedef from the system's locale sources into
+// a temporary directory and runs scenario in a fresh process (as
+// in_fresh_process) with LOCPATH naming that directory; the scenario selects
+// the locale itself. False, without running it, when the locale cannot be
+// built: the caller skips, saying so.
+bool in_fresh_process_with_german_locale(const std::function<void()> &scenario);
+
 // The path of the built add-in.
 const char *library_path();
 
