@@ -26,12 +26,21 @@ localedef -i de_DE -f ISO-8859-1 "$locales/de_DE.ISO-8859-1" >/dev/null 2>&1 || 
 
 status=0
 export LC_ALL=C.UTF-8
-/usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang en --save "$saved" \
+# A misspelt option of scripts/calc is refused (exit status 2), last or not,
+# never taken for the sheet.
+for args in "--rwa" "--lang de --rwa" "--rwa examples/tour.csv"; do
+  refused=0
+  # shellcheck disable=SC2086
+  scripts/calc --build "$build" $args >/dev/null 2>&1 || refused=$?
+  [ $refused -eq 2 ] || { echo "scripts/calc $args: exit status $refused, not 2"; status=1; }
+done
+/usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang en --save "$saved" --docs \
   examples/tour.csv tests/calc/texts.csv || status=1
 /usr/bin/python3 tests/calc/compare.py --all --build "$build" --lang de --save "$saved" examples/tour-de.csv || status=1
 # The process locale's character set does not reach the add-in's texts.
 env LOCPATH="$locales" LC_ALL=de_DE.ISO-8859-1 /usr/bin/python3 tests/calc/compare.py --build "$build" --lang de \
   examples/tour-de.csv | sed 's/$/ [ISO 8859-1 locale]/' || status=1
 /usr/bin/python3 tests/calc/reload.py --build "$build" "$saved/en.json" "$saved/de.json" || status=1
-/usr/bin/python3 tests/calc/docs.py --build "$build" || status=1
+# The English examples of the reference were computed by the English run above.
+/usr/bin/python3 tests/calc/docs.py --build "$build" --lang de || status=1
 exit $status

@@ -25,10 +25,11 @@ sees them (a decimal point there is refused: German Calc reads -13.405 as
 
 Every example is computed in a fresh add-in, loaded with ctypes and started as
 the host starts it (SetLanguage, GetFunctionCount, the catalogue), under the
-time zone CET-1 and the C.UTF-8 locale; nested calls, + and - between them
-+, -, *, /, comparisons, parentheses, IF (WENN) and ISERROR (ISTFEHLER) are
-evaluated as a spreadsheet does, which passes a NaN or an infinite argument on
-as an error without calling the function. tests/calc/docs.py computes the same
+time zone CET-1 and the C.UTF-8 locale; nested calls, numbers and quoted
+texts, +, -, *, /, & between texts, comparisons, parentheses, IF (WENN),
+ISERROR (ISTFEHLER) and CHAR (ZEICHEN) are evaluated as a spreadsheet does,
+which passes a NaN or an infinite argument on as an error without calling the
+function. tests/calc/docs.py computes the same
 examples in LibreOffice Calc. Exit status 1 when any example differs.
 """
 import math

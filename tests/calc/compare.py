@@ -9,13 +9,15 @@ checks every cell against the same call made directly into the add-in:
 - the same formulas typed (as into a cell) with the names in lower case and in
   mixed case;
 - the function wizard's list against the add-in's catalogue;
-- the extension's name, description and publisher, as `unopkg list` and the
-  Extension Manager show them;
+- with --all, the extension's name, description and publisher, as
+  `unopkg list` and the Extension Manager show them;
 - with --save DIR, the first sheet saved as DIR/<lang>.ods, .fods and .xlsx,
   with DIR/<lang>.json recording each formula cell's stored formula and value,
-  for reload.py.
+  for reload.py;
+- with --docs (English only), the English examples of the function reference
+  typed into a new sheet as docs.py types them.
 
-    compare.py --build DIR --lang en|de [--all] [--save DIR] SHEET.csv...
+    compare.py --build DIR --lang en|de [--all] [--save DIR] [--docs] SHEET.csv...
 
 Formulas are add-in calls whose arguments are numbers, quoted texts, sums and
 differences of these, or further add-in calls. Exit status 1 on any mismatch.
@@ -27,9 +29,10 @@ import os
 import sys
 
 import office as O
-from direct_calls import AddIn, ENGLISH, GERMAN, NAME, PROGRAMMATIC_PREFIX, evaluate  # noqa: F401 (reload.py takes evaluate from here)
+from direct_calls import AddIn, ENGLISH, GERMAN, NAME, PROGRAMMATIC_PREFIX, evaluate
 from catalogue import check_catalogue
 from extension import check_extension
+import docs
 
 
 def outside_texts(formula, change):
@@ -98,13 +101,22 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(O.TOP, "build"))
     ap.add_argument("--lang", default="en", choices=["en", "de"])
-    ap.add_argument("--all", action="store_true", help="the first sheet must call every function of the catalogue")
+    ap.add_argument("--all", action="store_true",
+                    help="the first sheet must call every function of the catalogue; check the extension's description")
     ap.add_argument("--save", help="folder for the first sheet saved as .ods and .xlsx")
+    ap.add_argument("--docs", action="store_true",
+                    help="also type the English examples of docs/functions.md into a new sheet (--lang en)")
     ap.add_argument("sheets", nargs="+")
     opts = ap.parse_args()
+    if opts.docs:
+        if opts.lang != "en":
+            ap.error("--docs: the English examples only; the German ones need the German locale setting (docs.py)")
+        # The office runs in the reference's clock zone; the sheets' cells do
+        # not depend on the zone.
+        os.environ["TZ"] = docs.EXAMPLE_ZONE
     addin = AddIn(os.path.join(opts.build, "libskyvane.so"), GERMAN if opts.lang == "de" else ENGLISH)
     failures = 0
-    with O.Office(opts.build, opts.lang, list_extensions=True) as office:
+    with O.Office(opts.build, opts.lang) as office:
         for n, path in enumerate(opts.sheets):
             formulas = read_sheet(path)
             doc = office.load_csv(path)
@@ -142,7 +154,10 @@ def main():
             doc.close(True)
             failures += found
         failures += check_catalogue(office, addin)
-        failures += check_extension(office)
+        if opts.all:
+            failures += check_extension(office)
+        if opts.docs:
+            failures += docs.check_examples(office, ENGLISH, docs.DOCS)
     return 1 if failures else 0
 
 

@@ -17,7 +17,11 @@ An example that came to depend on other cells would belong there alone.
 LibreOffice runs in the reference's clock zone (CET-1), so that "system",
 "actual" and "" show the zone the reference prints.
 
-    docs.py [--build DIR] [DOC.md ...]
+compare.py --docs computes the English examples in its own office of the
+English interface (.ci/calc.sh has it do so, and this script the German ones
+alone, so one office fewer starts).
+
+    docs.py [--build DIR] [--lang en|de] [DOC.md ...]
 
 Exit status 1 when any example differs.
 """
@@ -34,6 +38,7 @@ from direct_calls import ENGLISH, GERMAN  # noqa: E402
 
 # Each language's process: the interface language and the locale setting.
 PROCESSES = {ENGLISH: ("en", "en-US"), GERMAN: ("de", "de-DE")}
+DOCS = [os.path.join(O.TOP, "docs", "functions.md")]
 
 
 def cell_value(cell):
@@ -52,43 +57,49 @@ def matches(value, printed, language):
     return shown(value, printed, language)
 
 
-def check_language(build, language, found):
-    """Types the examples of one language into a sheet; returns the failures."""
-    lang, locale = PROCESSES[language]
+def language_examples(docs, language):
+    """The examples of one language in the documents: (where, formula, printed)."""
+    return [(f"{doc}:{no}", formula, printed)
+            for doc in docs for no, lang, formula, printed in examples(doc) if lang == language]
+
+
+def check_examples(office, language, docs):
+    """Types the examples of one language into a new sheet of an office of that
+    language and locale setting, started under EXAMPLE_ZONE; prints every
+    difference and a summary; returns the failures."""
+    found = language_examples(docs, language)
     failures = 0
-    with O.Office(build, lang, locale=locale) as office:
-        doc = office.new_sheet()
-        sheet = doc.Sheets.getByIndex(0)
-        for row, (where, formula, printed) in enumerate(found):
-            cell = sheet.getCellByPosition(0, row)
-            cell.setPropertyValue("FormulaLocal", formula)
-            try:
-                if matches(cell_value(cell), printed, language):
-                    continue
-            except ValueError as e:
-                printed = f"{printed} ({e})"
-            failures += 1
-            print(f"{where}: {formula} printed {printed}, LibreOffice shows {cell.getString()!r} "
-                  f"({cell.getValue()!r}, error {cell.getError()})")
-        doc.close(True)
+    doc = office.new_sheet()
+    sheet = doc.Sheets.getByIndex(0)
+    for row, (where, formula, printed) in enumerate(found):
+        cell = sheet.getCellByPosition(0, row)
+        cell.setPropertyValue("FormulaLocal", formula)
+        try:
+            if matches(cell_value(cell), printed, language):
+                continue
+        except ValueError as e:
+            printed = f"{printed} ({e})"
+        failures += 1
+        print(f"{where}: {formula} printed {printed}, LibreOffice shows {cell.getString()!r} "
+              f"({cell.getValue()!r}, error {cell.getError()})")
+    doc.close(True)
+    print(f"docs ({PROCESSES[language][0]}): {len(found)} examples computed in LibreOffice, {failures} differ")
     return failures
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(O.TOP, "build"))
-    ap.add_argument("docs", nargs="*", default=[os.path.join(O.TOP, "docs", "functions.md")])
+    ap.add_argument("--lang", choices=[lang for lang, _ in PROCESSES.values()],
+                    help="the examples of this language only (default: both)")
+    ap.add_argument("docs", nargs="*", default=DOCS)
     opts = ap.parse_args()
     os.environ["TZ"] = EXAMPLE_ZONE
-    by_language = {language: [] for language in PROCESSES}
-    for doc in opts.docs:
-        for no, language, formula, printed in examples(doc):
-            by_language[language].append((f"{doc}:{no}", formula, printed))
     failures = 0
-    for language, found in by_language.items():
-        failed = check_language(opts.build, language, found)
-        print(f"docs ({PROCESSES[language][0]}): {len(found)} examples computed in LibreOffice, {failed} differ")
-        failures += failed
+    for language, (lang, locale) in PROCESSES.items():
+        if opts.lang in (None, lang):
+            with O.Office(opts.build, lang, locale=locale) as office:
+                failures += check_examples(office, language, opts.docs)
     return 1 if failures else 0
 
 

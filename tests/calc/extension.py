@@ -19,8 +19,7 @@ def description_text(lang):
 
 
 def check_extension(office):
-    """Prints every difference; returns the number of failures. The office
-    must have been started with list_extensions=True."""
+    """Prints every difference; returns the number of failures."""
     failures = []
     wanted = description_text(office.lang)
     listed = re.findall(r"^  Description: (.*)$", office.listed or "", re.MULTILINE)

@@ -38,14 +38,17 @@ class Office:
     setting is English (decimal point in formulas) unless locale="de-DE"
     (decimal comma)."""
 
-    def __init__(self, build, lang, extension=True, list_extensions=False, locale="en-US"):
+    def __init__(self, build, lang, extension=True, locale="en-US"):
         self.lang = lang
         self.work = tempfile.mkdtemp(prefix="skyvane-calc-")
         if extension:
             subprocess.run([os.path.join(TOP, "scripts", "calc"), "--lang", lang, "--locale", locale,
                             "--build", build, "--setup", self.work], check=True)
-        # What `unopkg list` shows for the profile (it refuses while the office runs).
-        self.listed = unopkg_list(os.path.join(self.work, "profile")) if list_extensions else None
+            # What `unopkg list` showed of the new profile.
+            with open(os.path.join(self.work, "unopkg-list.txt"), encoding="utf-8") as f:
+                self.listed = f.read()
+        else:
+            self.listed = None
         # A pipe named after the office's own work folder: no other process
         # (another test run on the same machine) can answer in its place, as
         # one that took a probed TCP port could.
@@ -109,23 +112,6 @@ class Office:
 
     def __exit__(self, *exc):
         self.close()
-
-
-def unopkg_list(profile):
-    """The output of `unopkg list` for a profile, as a UTF-8 terminal shows it.
-    As root it runs as the user that scripts/calc installs the extension as
-    (unopkg refuses root)."""
-    unopkg = shutil.which("unopkg") or "/usr/lib/libreoffice/program/unopkg"
-    command = ["env", "LC_ALL=C.UTF-8", unopkg, "list", f"-env:UserInstallation={file_url(profile)}"]
-    listing = dict(check=True, capture_output=True, encoding="utf-8")
-    if os.getuid() != 0:
-        return subprocess.run(command, **listing).stdout
-    user = os.environ.get("SKYVANE_CALC_USER", "nobody")
-    subprocess.run(["chown", "-R", user, profile], check=True)
-    try:
-        return subprocess.run(["runuser", "-u", user, "--", "env", f"HOME={profile}"] + command, **listing).stdout
-    finally:
-        subprocess.run(["chown", "-R", "root", profile], check=True)
 
 
 def save(doc, path, filter_name):

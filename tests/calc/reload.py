@@ -25,8 +25,7 @@ import sys
 import zipfile
 
 import office as O
-from compare import evaluate
-from direct_calls import AddIn, ENGLISH, PROGRAMMATIC_PREFIX
+from direct_calls import AddIn, ENGLISH, PROGRAMMATIC_PREFIX, evaluate
 
 STORED_METHODS = {
     "DATE2", "EASTER", "DMS", "HMS", "DATIME", "TIMEZONE", "POSITION", "VISIBLE", "PHYSICAL", "ROTATION",
